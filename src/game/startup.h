@@ -1,0 +1,12 @@
+#pragma once
+// The program's entry into the game: start-up, title, the command loop.
+namespace game {
+
+// Runs the whole game on the installed platform; ends only by throwing
+// platform::ProgramExit (an ending, a failure or a closed window).
+[[noreturn]] void RunGame();
+
+// The 29-character line the game leaves on the console.
+extern const char* const kCreditLine;
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "platform/platform.h"
+
+#include <cstdlib>
+#include <cstdio>
+#include <utility>
+
+namespace platform {
+namespace {
+std::unique_ptr<Platform> installed;
+}
+
+void Install(std::unique_ptr<Platform> backend) { installed = std::move(backend); }
+void Uninstall() { installed.reset(); }
+bool Installed() { return installed != nullptr; }
+
+Platform& Current() {
+  if (!installed) {
+    std::fputs("gloambeast: no platform installed\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
+
+void MouseShowCursor() { Current().MouseShowCursor(); }
+void MouseHideCursor() { Current().MouseHideCursor(); }
+std::uint16_t MouseX() { return Current().MouseX(); }
+std::uint16_t MouseY() { return Current().MouseY(); }
+std::uint16_t MouseButtons() { return Current().MouseButtons(); }
+void Pause(std::uint16_t ticks) { Current().Pause(ticks); }
+void Click() { Current().Click(); }
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// What the game needs of the machine, and nothing more: the mouse, the tick
+// pause, the click, the display and its palette, and two points where a
+// backend may take a screenshot. Two backends implement it (sdl/ and
+// replay/); the game cannot tell which one runs.
+#include <cstdint>
+#include <memory>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The pointer. Show and hide come strictly alternately, starting with a show.
+  virtual void MouseShowCursor() = 0;
+  virtual void MouseHideCursor() = 0;
+  // Each call is a fresh query: column 0-319, row 0-199, button mask
+  // (1 left, 2 right, 4 middle).
+  virtual std::uint16_t MouseX() = 0;
+  virtual std::uint16_t MouseY() = 0;
+  virtual std::uint16_t MouseButtons() = 0;
+
+  // Sleeps ticks x 20 ms.
+  virtual void Pause(std::uint16_t ticks) = 0;
+  // A short click; returns when it has sounded.
+  virtual void Click() = 0;
+
+  // The display: the 320 x 200 picture of palette indices shown with the
+  // palette last uploaded. Graphics mode shows it; text mode gives the
+  // console back.
+  virtual void EnterGraphicsMode() = 0;
+  virtual void LeaveGraphicsMode() = 0;
+  virtual Surface& Screen() = 0;
+  virtual void UploadDacPalette(const DacPalette& palette) = 0;
+
+  // Screenshot points: after each answer in the panel, and as the program ends.
+  virtual void MessagesShown() = 0;
+  virtual void QuitBegins() = 0;
+};
+
+// The one backend of this run. Install before the game starts.
+void Install(std::unique_ptr<Platform> backend);
+void Uninstall();
+Platform& Current();
+bool Installed();
+
+// The game's calls, forwarded to the installed backend.
+void MouseShowCursor();
+void MouseHideCursor();
+std::uint16_t MouseX();
+std::uint16_t MouseY();
+std::uint16_t MouseButtons();
+void Pause(std::uint16_t ticks);
+void Click();
+
+}  // namespace platform
