@@ -1,0 +1,43 @@
+#pragma once
+// The command line.
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct Options {
+  std::filesystem::path data = ".";
+  std::optional<std::filesystem::path> record, replay, screenshots;
+  bool headless = false, fullscreen = false, squarePixels = false;
+  int scale = 0;  // 0: the largest that fits
+};
+
+inline constexpr int kExitUsage = 64;
+inline constexpr int kMaxScale = 10;
+
+struct CommandLine {
+  enum class Action { Run, ShowHelp, ShowVersion, Reject };
+  Action action = Action::Run;
+  Options options;
+  std::string error;  // for Reject: what is wrong, one line without newline
+};
+
+// args: the arguments after the program name.
+// --data DIR, --record FILE, --replay FILE, --headless (needs --replay),
+// --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
+// --help, --version.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+std::string_view UsageText();
+// "gloambeast 1.0.0"
+std::string VersionLine();
+
+// For main: parses argv; --help and --version print to stdout and throw
+// ProgramExit{0}; a bad command line prints one stderr line and throws
+// ProgramExit{64}.
+Options OptionsFromArgv(int argc, const char* const* argv);
+
+}  // namespace platform

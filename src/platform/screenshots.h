@@ -1,0 +1,30 @@
+#pragma once
+// --screenshots DIR: the screen as PNG files DIR/00001.png, 00002.png, ...
+// in the order taken.
+#include <filesystem>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+inline constexpr int kExitCannotWrite = 74;
+
+class ScreenshotWriter {
+ public:
+  // Creates the directory if missing; failing that, one stderr line and
+  // ProgramExit{73}.
+  explicit ScreenshotWriter(const std::filesystem::path& dir);
+
+  // A file that cannot be written: one stderr line, ProgramExit{74}.
+  void Take(const Surface& screen, const DacPalette& palette);
+
+  int Taken() const { return taken_; }
+  // The file the next Take writes.
+  std::filesystem::path NextFile() const;
+
+ private:
+  std::filesystem::path dir_;
+  int taken_ = 0;
+};
+
+}  // namespace platform
