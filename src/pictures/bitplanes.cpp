@@ -1,0 +1,59 @@
+#include "pictures/bitplanes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace pictures {
+namespace {
+
+// For each plane byte, its eight pixels' bits (0 or 1) as eight bytes in
+// memory order, leftmost pixel first. Each byte holds at most 1, so shifting
+// the whole word by the plane number never carries into the next pixel.
+using PixelBits = std::uint64_t;
+
+std::array<PixelBits, 256> BuildSpreadTable() {
+  std::array<PixelBits, 256> table{};
+  for (unsigned value = 0; value < 256; ++value) {
+    std::array<std::uint8_t, 8> pixels{};
+    for (unsigned m = 0; m < 8; ++m) pixels[m] = (value >> (7 - m)) & 1u;
+    std::memcpy(&table[value], pixels.data(), sizeof(PixelBits));
+  }
+  return table;
+}
+
+const std::array<PixelBits, 256> kSpread = BuildSpreadTable();
+
+inline PixelBits EightPixels(std::uint8_t p0, std::uint8_t p1, std::uint8_t p2, std::uint8_t p3) {
+  return kSpread[p0] | (kSpread[p1] << 1) | (kSpread[p2] << 2) | (kSpread[p3] << 3);
+}
+
+}  // namespace
+
+void DecodeBitplanes(std::span<const std::uint8_t, kPlanarBytes> source,
+                     std::span<std::uint8_t, kChunkyBytes> destination) {
+  const std::uint8_t* in = source.data();
+  std::uint8_t* out = destination.data();
+  for (std::size_t group = 0; group < kPlanarBytes / 8; ++group, in += 8, out += 16) {
+    const PixelBits high = EightPixels(in[0], in[2], in[4], in[6]);
+    const PixelBits low = EightPixels(in[1], in[3], in[5], in[7]);
+    std::memcpy(out, &high, 8);
+    std::memcpy(out + 8, &low, 8);
+  }
+}
+
+void EncodeBitplanes(std::span<const std::uint8_t> chunky, std::span<std::uint8_t> planar) {
+  const std::size_t groups = std::min(chunky.size() / 16, planar.size() / 8);
+  for (std::size_t group = 0; group < groups; ++group) {
+    const std::uint8_t* in = chunky.data() + 16 * group;
+    std::uint8_t* out = planar.data() + 8 * group;
+    for (unsigned plane = 0; plane < 4; ++plane) {
+      unsigned word = 0;
+      for (unsigned m = 0; m < 16; ++m) word = (word << 1) | ((in[m] >> plane) & 1u);
+      out[2 * plane] = static_cast<std::uint8_t>(word >> 8);
+      out[2 * plane + 1] = static_cast<std::uint8_t>(word);
+    }
+  }
+}
+
+}  // namespace pictures

@@ -1,0 +1,48 @@
+#include "pictures/picture_files.h"
+
+#include "gfx/surface.h"
+#include "pictures/bitplanes.h"
+#include "pictures/data_file.h"
+#include "pictures/palette.h"
+#include "pictures/picture_file_buffer.h"
+
+namespace pictures {
+namespace {
+
+std::array<std::uint8_t, kPictureFileBytes> pictureFileBuffer;
+std::filesystem::path dataDirectory;
+
+// Open, read one 32034-byte record, close; each step checked as it returns.
+void ReadPictureFile(std::string_view fileName) {
+  DataFile file(fileName);
+  file.Read(pictureFileBuffer);
+  file.Close();
+}
+
+}  // namespace
+
+std::array<std::uint8_t, kPictureFileBytes>& PictureFileBuffer() { return pictureFileBuffer; }
+
+void SetDataDirectory(const std::filesystem::path& directory) { dataDirectory = directory; }
+
+std::filesystem::path DataPath(std::string_view fileName) {
+  if (dataDirectory.empty()) return std::filesystem::path(fileName);
+  return dataDirectory / fileName;
+}
+
+void LoadPicture(std::string_view fileName) {
+  ReadPictureFile(fileName);
+  gfx::Surface* target = gfx::CurrentDrawTarget();
+  if (target == nullptr) return;
+  DecodeBitplanes(PixelArea(), *target);
+}
+
+void LoadPicturePalette(std::string_view fileName) {
+  ReadPictureFile(fileName);
+  platform::DacPalette palette{};  // entries 16-255 black
+  ConvertStPalette(std::span(pictureFileBuffer).subspan<kPaletteOffset, 32>(),
+                   std::span(palette).first<48>());
+  UploadDacPalette(palette);
+}
+
+}  // namespace pictures
