@@ -9,4 +9,7 @@ namespace game {
 // The 29-character line the game leaves on the console.
 extern const char* const kCreditLine;
 
+// Back to text mode, the credit line on the console, exit code 0.
+[[noreturn]] void QuitProgram();
+
 }  // namespace game

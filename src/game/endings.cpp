@@ -1,0 +1,95 @@
+#include "game/endings.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "game/assets.h"
+#include "game/message_panel.h"
+#include "game/mouse_waits.h"
+#include "game/startup.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "platform/platform.h"
+
+namespace game {
+namespace {
+
+void Announce(std::string_view text) {
+  SetLine(1, text);
+  ShowMessages();
+}
+
+struct Reaction {
+  std::string_view line;
+  const gfx::BlockHandle* figure;
+  std::int16_t x, y;
+};
+
+}  // namespace
+
+void GiveUpEnding() {
+  gfx::ClearRect(120, 0, 210, 80);
+  gfx::DrawBlock(1, 0, picNight);  // one column right of where the winner sees it
+  SetLine(1, "YOU DECIDE TO SOLVE THE MYSTERY");
+  SetLine(2, "ANOTHER DAY");
+  SetLine(4, "PRESS MOUSE BUTTON TO END");
+  ShowMessages();
+  WaitUntilNoButton();
+  WaitUntilButton();
+  QuitProgram();
+}
+
+void WinEnding() {
+  gfx::HideCursor();
+  gfx::DrawBlock(52, 40, patchCreatureAbsent);
+  gfx::DrawBlock(210, 0, patchFinaleInventory);
+  Announce("YOU HAVE THE GLOAMBEAST!");
+  platform::Pause(100);
+
+  // Out of the house through the rooms, into the night and the day.
+  Announce("YOU RUN OUT FROM THE HOUSE");
+  gfx::DrawBlock(0, 0, picHatchRoom);
+  platform::Pause(40);
+  gfx::DrawBlock(0, 0, picStartRoom);
+  platform::Pause(40);
+  gfx::ClearRect(120, 0, 210, 80);
+  gfx::DrawBlock(0, 0, picNight);
+  Announce("THE NIGHT QUICKLY TURNS INTO DAY");
+  platform::Pause(100);
+  gfx::DrawBlock(0, 0, picDay);
+  platform::Pause(40);
+
+  // Nobody quite believes it; the figures stay on the day picture.
+  for (const Reaction& reaction : {
+           Reaction{"HAVE YOU GOT THE GLOAMBEAST?", &reactionD, 93, 40},
+           Reaction{"REALLY?", &reactionC, 94, 21},
+           Reaction{"YOU'RE KIDDING", &reactionB, 66, 32},
+           Reaction{"REALLY?", &reactionD, 40, 47},
+           Reaction{"WHAT A GUY", &reactionA, 5, 30},
+       }) {
+    SetLine(1, reaction.line);
+    gfx::DrawBlock(reaction.x, reaction.y, *reaction.figure);
+    ShowMessages();
+    platform::Pause(100);
+  }
+
+  // The closing text, with the title's child walking off to the right.
+  gfx::ClearScreen();
+  gfx::DrawBlock(0, 100, picTitleLower);
+  gfx::DrawText(10, 10, "HERE YOU ARE, FIVE YEARS OLD AND YOU");
+  gfx::DrawText(10, 20, "HAVE SOLVED THE MYSTERY WITH THE NOT");
+  gfx::DrawText(10, 30, "SO BOGUS GLOAMBEAST, AND MAYBE SAVED");
+  gfx::DrawText(10, 40, "THE WORLD");
+  spriteWalker = gfx::GrabBlock(20, 120, 45, 160);
+  for (std::int16_t x = 21; x <= 320; ++x) {
+    gfx::DrawBlock(x, 120, spriteWalker);
+    platform::Pause(2);
+  }
+  gfx::DrawText(10, 55, "PRESS MOUSE BOTTON TO END");
+  WaitUntilButton();  // a button already held ends it at once
+  gfx::ClearScreen();
+  QuitProgram();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/message_panel.h"
+
+#include "game/game_state.h"
+#include "gfx/surface.h"
+#include "gfx/text.h"
+#include "platform/platform.h"
+
+namespace game {
+
+void SetLine(int line, std::string_view text) { gameState.messages.at(line - 1) = text; }
+
+void ShowMessages() {
+  auto& lines = gameState.messages;
+  if (lines[0].Empty()) lines[0] = "NO WAY";
+  gfx::ClearRect(0, 90, 269, 190);
+  for (int k = 0; k < kMessageLines; ++k) {
+    gfx::DrawText(10, static_cast<std::int16_t>(100 + 10 * k), lines[k].Text());  // "" draws nothing
+  }
+  for (MessageLine& line : lines) line.Clear();
+  platform::Current().MessagesShown();
+}
+
+}  // namespace game

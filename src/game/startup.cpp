@@ -1,0 +1,59 @@
+#include "game/startup.h"
+
+#include <cstdio>
+
+#include "game/asset_table.h"
+#include "game/assets.h"
+#include "game/command_loop.h"
+#include "game/title.h"
+#include "gfx/surface.h"
+#include "pictures/picture_files.h"
+#include "platform/platform.h"
+#include "platform/program_exit.h"
+
+namespace game {
+
+const char* const kCreditLine = "THANKS FOR PLAYING GLOAMBEAST";
+
+namespace {
+
+// Each sheet is drawn at the top left of the off-screen surface and its
+// blocks are grabbed from there in table order. The surface is not cleared
+// between sheets.
+void CutSheets() {
+  for (std::size_t sheet = 0; sheet < kSheetFiles.size(); ++sheet) {
+    gfx::BlockHandle currentSheet = pictures::LoadSheet(kSheetFiles[sheet]);
+    gfx::DrawBlock(0, 0, currentSheet);
+    for (const AssetRow& row : kAssetTable) {
+      if (row.source != static_cast<AssetSource>(sheet)) continue;
+      HandleOf(row.asset) = gfx::GrabBlock(row.x1, row.y1, row.x2, row.y2);
+    }
+    gfx::FreeBlock(currentSheet);
+  }
+}
+
+}  // namespace
+
+void RunGame() {
+  gfx::EnterGraphicsMode();
+  {
+    // Nothing of the cutting shows: both targets point off-screen meanwhile.
+    std::unique_ptr<gfx::Surface> offscreenBuffer = gfx::NewSurface();
+    gfx::SetDrawTarget(offscreenBuffer.get());
+    gfx::ClearScreen();
+    CutSheets();
+    gfx::SetDrawTarget(gfx::ScreenBase());
+  }
+  TitleSequence();
+  RunCommandLoop();
+}
+
+void QuitProgram() {
+  platform::Current().QuitBegins();
+  gfx::LeaveGraphicsMode();
+  std::printf("%s\n", kCreditLine);
+  std::fflush(stdout);
+  platform::EndProgram(0);
+}
+
+}  // namespace game
