@@ -13,8 +13,6 @@
 
 namespace platform {
 
-inline constexpr int kExitReplayRanOut = 124;
-
 class MouseContract {
  public:
   MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<Recorder> recorder);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/program_exit.h"
+
 namespace platform {
 
 struct Options {
@@ -15,7 +17,6 @@ struct Options {
   int scale = 0;  // 0: the largest that fits
 };
 
-inline constexpr int kExitUsage = 64;
 inline constexpr int kMaxScale = 10;
 
 struct CommandLine {

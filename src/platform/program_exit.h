@@ -28,6 +28,14 @@ enum ErrorNumber : int {
 // The reason text for an error number ("file not found", ...).
 std::string_view ErrorText(int errorNumber);
 
+// Exit codes of the run itself, apart from the game's own.
+inline constexpr int kExitUsage = 64;             // a bad command line
+inline constexpr int kExitMalformedReplay = 65;   // a replay file with a bad line
+inline constexpr int kExitUnreadableReplay = 66;  // a replay file that cannot be read
+inline constexpr int kExitCannotCreate = 73;      // a recording or screenshot directory
+inline constexpr int kExitCannotWrite = 74;       // a recording line or a screenshot
+inline constexpr int kExitReplayRanOut = 124;     // the replay ended before the game
+
 // Ends the program with the given exit code.
 [[noreturn]] void EndProgram(int code);
 

@@ -3,11 +3,10 @@
 // in the order taken.
 #include <filesystem>
 
+#include "platform/program_exit.h"
 #include "platform/surface.h"
 
 namespace platform {
-
-inline constexpr int kExitCannotWrite = 74;
 
 class ScreenshotWriter {
  public:

@@ -7,10 +7,9 @@
 #include <optional>
 
 #include "platform/game_clock.h"
+#include "platform/program_exit.h"
 
 namespace platform {
-
-inline constexpr int kExitCannotCreate = 73;
 
 class Recorder {
  public:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/game_clock.h"
+#include "platform/program_exit.h"
 
 namespace platform {
 
@@ -32,9 +33,6 @@ ReplayParse ParseReplay(std::string_view text);
 // the file and the line, ProgramExit{65}. An unreadable file: one stderr
 // line, ProgramExit{66}.
 std::vector<ReplayEvent> LoadReplayFile(const std::filesystem::path& file);
-
-inline constexpr int kExitMalformedReplay = 65;
-inline constexpr int kExitUnreadableReplay = 66;
 
 // How long after its last event a replay is allowed to run on.
 inline constexpr std::uint64_t kReplayGraceMs = 60000;

@@ -1,0 +1,31 @@
+#include "platform/mouse_contract.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <utility>
+
+#include "platform/program_exit.h"
+
+namespace platform {
+
+MouseContract::MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<Recorder> recorder)
+    : replay_(std::move(replay)), recorder_(std::move(recorder)) {}
+
+MouseState MouseContract::Query(const MouseState& real) {
+  const MouseState answer = replay_ ? replay_->StateAt(clock_.Now()) : real;
+  if (recorder_) recorder_->Observe(clock_.Now(), answer);
+  clock_.Advance(1);
+  return answer;
+}
+
+void MouseContract::Pause(std::uint16_t ticks) { clock_.Advance(kMsPerTick * ticks); }
+
+bool MouseContract::ReplayRanOut() const { return replay_ && replay_->RanOut(clock_.Now()); }
+
+void ReportReplayRanOut(const GameClock& clock) {
+  std::fprintf(stderr, "gloambeast: replay ran out at %" PRIu64 " ms\n", clock.Now());
+  std::fflush(stderr);
+  throw ProgramExit{kExitReplayRanOut};
+}
+
+}  // namespace platform
