@@ -1,0 +1,34 @@
+#include "platform/sdl/click_player.h"
+
+#include "platform/sdl/click_sound.h"
+
+namespace platform::sdl {
+
+ClickPlayer::ClickPlayer() {
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!subsystem_) return;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 256;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) return;
+  samples_ = ClickSamples(have.freq);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+ClickPlayer::~ClickPlayer() {
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void ClickPlayer::Play() {
+  if (device_ == 0 || samples_.empty()) return;
+  SDL_ClearQueuedAudio(device_);
+  SDL_QueueAudio(device_, samples_.data(),
+                 static_cast<Uint32>(samples_.size() * sizeof(samples_[0])));
+}
+
+}  // namespace platform::sdl

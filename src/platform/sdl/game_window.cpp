@@ -1,0 +1,132 @@
+#include "platform/sdl/game_window.h"
+
+#include <algorithm>
+
+#include "platform/sdl/display_error.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr const char* kTitle = "Gloambeast";
+
+Size UsableDesktop() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return Size{};
+  return Size{area.w, area.h};
+}
+
+TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int height,
+                          SDL_ScaleMode mode) {
+  TextureHandle texture{
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height)};
+  if (texture) SDL_SetTextureScaleMode(texture.get(), mode);
+  return texture;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const WindowSettings& settings)
+    : squarePixels_(settings.squarePixels), refreshInterval_(sdl::RefreshInterval(0)) {
+  // The click that brings the window to the front is a click in the game.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const Size size = InitialWindowSize(settings.scale, settings.squarePixels, UsableDesktop());
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.width, size.height, flags));
+  if (!window_) ThrowSdlError();
+  // No vsync: presenting must never hold the game up.
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) ThrowSdlError();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    canTarget_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    const int limit = std::min(info.max_texture_width > 0 ? info.max_texture_width / kScreenWidth : 8,
+                               info.max_texture_height > 0 ? info.max_texture_height / kScreenHeight : 8);
+    maxFactor_ = std::max(limit, 1);
+  }
+  if (!RecreateTextures()) ThrowSdlError();
+  UpdateRefreshInterval();
+}
+
+GameWindow::~GameWindow() { SDL_ShowCursor(SDL_ENABLE); }
+
+void GameWindow::Show() { SDL_ShowWindow(window_.get()); }
+
+void GameWindow::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GameWindow::RecreateTextures() {
+  target_.reset();
+  targetFactor_ = 0;
+  picture_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                         kScreenHeight, SDL_ScaleModeNearest);
+  return picture_ != nullptr;
+}
+
+void GameWindow::UpdateRefreshInterval() {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0
+                     ? mode.refresh_rate
+                     : 0;
+  refreshInterval_ = sdl::RefreshInterval(hz);
+}
+
+Size GameWindow::WindowPoints() const {
+  Size size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+Size GameWindow::OutputPixels() const {
+  Size size;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) return Size{};
+  return size;
+}
+
+void GameWindow::EnsureTarget(int factor) {
+  if (!canTarget_ || factor == targetFactor_) return;
+  target_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_TARGET, kScreenWidth * factor,
+                        kScreenHeight * factor, SDL_ScaleModeLinear);
+  targetFactor_ = target_ ? factor : 0;
+}
+
+void GameWindow::Present(const Frame& frame) {
+  const Rect box = LetterboxRect(OutputPixels(), squarePixels_);
+  if (!picture_ || box.width <= 0 || box.height <= 0) return;
+  SDL_UpdateTexture(picture_.get(), nullptr, frame.data(), kScreenWidth * 4);
+  EnsureTarget(PrescaleFactor(box, maxFactor_));
+  SDL_Texture* shown = picture_.get();
+  if (target_ && SDL_SetRenderTarget(renderer_.get(), target_.get()) == 0) {
+    SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    shown = target_.get();
+  }
+  const SDL_Rect dest{box.x, box.y, box.width, box.height};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), shown, nullptr, &dest);
+  SDL_RenderPresent(renderer_.get());
+}
+
+GamePoint GameWindow::ToGame(int mouseX, int mouseY) const {
+  const Size output = OutputPixels();
+  return MapMouseToGame(WindowPoints(), output, LetterboxRect(output, squarePixels_), mouseX,
+                        mouseY);
+}
+
+void GameWindow::UpdateSystemPointer(int mouseX, int mouseY) {
+  const Size output = OutputPixels();
+  const bool over =
+      OverPicture(WindowPoints(), output, LetterboxRect(output, squarePixels_), mouseX, mouseY);
+  const int wanted = over ? SDL_DISABLE : SDL_ENABLE;
+  if (wanted == systemPointer_) return;
+  SDL_ShowCursor(wanted);
+  systemPointer_ = wanted;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,64 @@
+#pragma once
+// The window the picture is shown in: letterboxed at the picture's
+// proportions, scaled sharp (a whole multiple, nearest neighbour) and then
+// smooth to the window's size, and the system pointer hidden over the
+// picture, where our own arrow stands for it.
+#include <SDL.h>
+
+#include "platform/sdl/frame.h"
+#include "platform/sdl/present_pacing.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/view_geometry.h"
+
+namespace platform::sdl {
+
+struct WindowSettings {
+  bool fullscreen = false;
+  bool squarePixels = false;
+  int scale = 0;  // 0: the default size
+};
+
+class GameWindow {
+ public:
+  // Opens the window hidden; throws DisplayError.
+  explicit GameWindow(const WindowSettings& settings);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  void Show();
+  void ToggleFullscreen();
+  // Sends the frame to the window (a minimised window shows nothing).
+  void Present(const Frame& frame);
+  // After the renderer lost its textures (SDL_RENDER_DEVICE_RESET); false
+  // if the picture's texture cannot be made again.
+  bool RecreateTextures();
+  // The display may have changed: read its refresh rate again.
+  void UpdateRefreshInterval();
+  SteadyClock::duration RefreshInterval() const { return refreshInterval_; }
+
+  // The game pixel under a window point, clamped to the picture.
+  GamePoint ToGame(int mouseX, int mouseY) const;
+  // Hides the system pointer over the picture, shows it over the bars.
+  void UpdateSystemPointer(int mouseX, int mouseY);
+
+  std::uint32_t Id() const { return SDL_GetWindowID(window_.get()); }
+
+ private:
+  Size WindowPoints() const;
+  Size OutputPixels() const;
+  void EnsureTarget(int factor);
+
+  bool squarePixels_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  TextureHandle picture_;  // 320 x 200, streaming, nearest neighbour
+  TextureHandle target_;   // 320k x 200k, render target, linear
+  int targetFactor_ = 0;
+  bool canTarget_ = false;
+  int maxFactor_ = 1;
+  int systemPointer_ = -1;  // SDL_ENABLE / SDL_DISABLE as last set
+  SteadyClock::duration refreshInterval_;
+};
+
+}  // namespace platform::sdl

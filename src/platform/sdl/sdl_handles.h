@@ -1,0 +1,30 @@
+#pragma once
+// Owning handles for the SDL objects the backend keeps, so every window,
+// renderer and texture is released on every way out, exceptions included.
+#include <SDL.h>
+
+#include <memory>
+
+namespace platform::sdl {
+
+struct SdlDestroy {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+
+using WindowHandle = std::unique_ptr<SDL_Window, SdlDestroy>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDestroy>;
+using TextureHandle = std::unique_ptr<SDL_Texture, SdlDestroy>;
+
+// SDL itself: video on construction, everything shut down with SDL_Quit on
+// destruction, after all the handles above are gone.
+class SdlSession {
+ public:
+  SdlSession();  // throws DisplayError
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,201 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "platform/png_file.h"
+#include "platform/program_exit.h"
+#include "platform/sdl/button_mask.h"
+#include "platform/sdl/screenshot_name.h"
+
+namespace platform::sdl {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kIdleWait{1};
+
+bool IsFullscreenKey(const SDL_Keysym& key) {
+  if (key.sym == SDLK_F11) return true;
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return enter && (key.mod & KMOD_ALT) != 0;
+}
+
+bool NameTaken(const std::string& name) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(name, error);
+  return exists || error;  // a name we cannot check is not ours to take
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const WindowSettings& settings, MouseContract mouse,
+                         std::unique_ptr<ScreenshotWriter> screenshots)
+    : window_(settings), mouse_(std::move(mouse)), screenshots_(std::move(screenshots)) {
+  screen_->fill(0);
+}
+
+MouseState SdlPlatform::Query() {
+  EndIfReplayRanOut();
+  PumpEvents();
+  const MouseState answer = mouse_.Query(RealMouse());
+  if (mouse_.Replaying()) {
+    // The replay's pointer is the one shown, and the replay runs no faster
+    // than it was played.
+    pointer_ = GamePoint{answer.x, answer.y};
+    SleepUntil(start_ + milliseconds{mouse_.Clock().Now()});
+    return answer;
+  }
+  const bool changed = PictureChanged();
+  if (!PresentIfDue() && !changed) WaitForEvent(kIdleWait);
+  return answer;
+}
+
+void SdlPlatform::Pause(std::uint16_t ticks) {
+  const auto deadline = SteadyClock::now() + milliseconds{ticks * kMsPerTick};
+  mouse_.Pause(ticks);
+  SleepUntil(deadline);
+  EndIfReplayRanOut();
+}
+
+void SdlPlatform::Click() {
+  PumpEvents();
+  click_.Play();
+  PresentIfDue();
+}
+
+void SdlPlatform::EnterGraphicsMode() {
+  graphics_ = true;
+  shown_.Forget();
+  window_.Show();
+}
+
+void SdlPlatform::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  if (graphics_ && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
+  if (!mouse_.Replaying()) pointer_ = window_.ToGame(x, y);
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw ProgramExit{0};
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          throw ProgramExit{0};
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          window_.UpdateRefreshInterval();
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          shown_.Forget();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat != 0) break;
+      if (IsFullscreenKey(event.key.keysym)) window_.ToggleFullscreen();
+      if (event.key.keysym.sym == SDLK_F12) SaveScreenshotFile();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      window_.RecreateTextures();
+      shown_.Forget();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      shown_.Forget();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::WaitForEvent(SteadyClock::duration longest) {
+  const auto ms = std::chrono::duration_cast<milliseconds>(longest).count();
+  if (ms <= 0) {
+    if (longest > SteadyClock::duration::zero()) std::this_thread::sleep_for(longest);
+    return;
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(ms, 1000))) != 0) {
+    HandleEvent(event);
+  }
+}
+
+void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
+  for (;;) {
+    PumpEvents();
+    PresentIfDue();
+    const auto now = SteadyClock::now();
+    if (now >= deadline) return;
+    const auto left = deadline - now;
+    WaitForEvent(UntilPresentDue(PictureChanged(), now, lastPresent_, window_.RefreshInterval(),
+                                 left));
+  }
+}
+
+PictureState SdlPlatform::Current() const {
+  return PictureState{*screen_, palette_,
+                      cursorShown_ ? std::optional<GamePoint>{pointer_} : std::nullopt};
+}
+
+bool SdlPlatform::PictureChanged() const { return graphics_ && shown_.Differs(Current()); }
+
+bool SdlPlatform::PresentIfDue() {
+  if (!PictureChanged()) return false;
+  const auto now = SteadyClock::now();
+  if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
+  window_.Present(shown_.Take(Current()));
+  lastPresent_ = now;
+  return true;
+}
+
+MouseState SdlPlatform::RealMouse() {
+  int x = 0;
+  int y = 0;
+  const Uint32 buttons = SDL_GetMouseState(&x, &y);
+  const GamePoint at = window_.ToGame(x, y);
+  return MouseState{at.x, at.y, ButtonMask(buttons)};
+}
+
+void SdlPlatform::EndIfReplayRanOut() {
+  if (!mouse_.Replaying() || !mouse_.ReplayRanOut()) return;
+  TakeScreenshot();
+  ReportReplayRanOut(mouse_.Clock());
+}
+
+void SdlPlatform::TakeScreenshot() {
+  if (screenshots_) screenshots_->Take(*screen_, palette_);
+}
+
+void SdlPlatform::SaveScreenshotFile() {
+  const auto name = NextScreenshotName(NameTaken);
+  if (!name) {
+    std::fputs("gloambeast: no screenshot name left to use\n", stderr);
+    return;
+  }
+  try {
+    WritePngRgb(*name, kScreenWidth, kScreenHeight, SurfaceToRgb(*screen_, palette_));
+    std::fprintf(stderr, "gloambeast: saved %s\n", name->c_str());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", name->c_str(), error.what());
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,74 @@
+#pragma once
+// The Platform of a run in a window. Every wait of the game (a mouse query,
+// a pause, a click) handles the window's events and shows what the game drew
+// since the last wait, at most once per display refresh.
+#include <SDL.h>
+
+#include <memory>
+
+#include "platform/mouse_contract.h"
+#include "platform/platform.h"
+#include "platform/screenshots.h"
+#include "platform/sdl/click_player.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/present_pacing.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/shown_picture.h"
+
+namespace platform::sdl {
+
+class SdlPlatform final : public Platform {
+ public:
+  // Throws DisplayError when no window opens.
+  SdlPlatform(const WindowSettings& settings, MouseContract mouse,
+              std::unique_ptr<ScreenshotWriter> screenshots);
+
+  void MouseShowCursor() override { cursorShown_ = true; }
+  void MouseHideCursor() override { cursorShown_ = false; }
+  std::uint16_t MouseX() override { return Query().x; }
+  std::uint16_t MouseY() override { return Query().y; }
+  std::uint16_t MouseButtons() override { return Query().buttons; }
+  void Pause(std::uint16_t ticks) override;
+  void Click() override;
+  void EnterGraphicsMode() override;
+  void LeaveGraphicsMode() override { graphics_ = false; }
+  Surface& Screen() override { return *screen_; }
+  void UploadDacPalette(const DacPalette& palette) override { palette_ = palette; }
+  void MessagesShown() override { TakeScreenshot(); }
+  void QuitBegins() override { TakeScreenshot(); }
+
+ private:
+  MouseState Query();
+  // Handles every queued event: closing ends the run, the keys of the
+  // window (fullscreen, screenshot), and in a live game the pointer moves.
+  void PumpEvents();
+  void HandleEvent(const SDL_Event& event);
+  // Waits for an event at most this long, handling it.
+  void WaitForEvent(SteadyClock::duration longest);
+  // Sleeps until the deadline, keeping the window alive meanwhile.
+  void SleepUntil(SteadyClock::time_point deadline);
+  bool PictureChanged() const;
+  // Shows a changed picture if a refresh has passed; true if it did.
+  bool PresentIfDue();
+  PictureState Current() const;
+  MouseState RealMouse();
+  void EndIfReplayRanOut();
+  void TakeScreenshot();
+  void SaveScreenshotFile();
+
+  SdlSession session_;  // first in, last out: SDL_Quit after everything else
+  GameWindow window_;
+  ClickPlayer click_;
+  MouseContract mouse_;
+  std::unique_ptr<ScreenshotWriter> screenshots_;
+  std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
+  DacPalette palette_{};
+  ShownPicture shown_;
+  bool graphics_ = false;
+  bool cursorShown_ = false;
+  GamePoint pointer_;
+  SteadyClock::time_point start_ = SteadyClock::now();
+  SteadyClock::time_point lastPresent_{};
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,136 @@
+// The backend in a real SDL window, on SDL's offscreen video driver and dummy
+// audio driver (set for these tests by CMake), so it runs without a display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/mouse_contract.h"
+#include "platform/program_exit.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::unique_ptr<Platform> OpenWindow(std::optional<ReplayInput> replay = std::nullopt,
+                                     std::unique_ptr<Recorder> recorder = nullptr) {
+  Options options;
+  options.scale = 1;
+  return MakeSdlBackend(options, MouseContract(std::move(replay), std::move(recorder)), nullptr);
+}
+
+void PushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+}
+
+TEST(SdlPlatform, NoDisplayIsOneLineAndExitCodeOne) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  testing::internal::CaptureStderr();
+  int code = -1;
+  try {
+    OpenWindow();
+  } catch (const ProgramExit& exit) {
+    code = exit.code;
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(err.rfind("gloambeast: cannot open a window: ", 0), 0u) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+}
+
+TEST(SdlPlatform, LiveMouseStaysOnTheScreen) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  backend->MouseShowCursor();
+  backend->Screen().fill(7);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_LT(backend->MouseX(), 320);
+    EXPECT_LT(backend->MouseY(), 200);
+    EXPECT_LT(backend->MouseButtons(), 8);
+  }
+  for (const auto pixel : backend->Screen()) ASSERT_EQ(pixel, 7) << "the arrow is never drawn in";
+}
+
+TEST(SdlPlatform, PauseSleepsItsTicks) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  const auto start = Clock::now();
+  backend->Pause(5);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, milliseconds{100});
+  EXPECT_LT(took, milliseconds{1000});
+}
+
+TEST(SdlPlatform, ClosingTheWindowEndsTheRunWithCodeZero) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  PushQuit();
+  try {
+    backend->MouseButtons();
+    FAIL() << "a query went on after the window closed";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  // Inside a long pause it ends at once, not when the pause is over.
+  PushQuit();
+  const auto start = Clock::now();
+  try {
+    backend->Pause(250);  // five seconds
+    FAIL() << "the pause went on after the window closed";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+  EXPECT_LT(Clock::now() - start, milliseconds{1000});
+}
+
+TEST(SdlPlatform, ReplayInTheWindowRunsInRealTime) {
+  const auto start = Clock::now();
+  auto backend = OpenWindow(ReplayInput({{0, {100, 50, 1}}, {150, {5, 6, 0}}}));
+  backend->EnterGraphicsMode();
+  EXPECT_EQ(backend->MouseX(), 100);
+  EXPECT_EQ(backend->MouseY(), 50);
+  EXPECT_EQ(backend->MouseButtons(), 1);
+  // Each query is 1 ms of game time; the second state holds from 150 ms on
+  // the game clock, which may not run ahead of the wall clock.
+  int queries = 3;
+  while (backend->MouseX() != 5) ASSERT_LT(++queries, 1000);
+  EXPECT_GE(Clock::now() - start, milliseconds{150});
+  EXPECT_EQ(backend->MouseButtons(), 0);
+}
+
+TEST(SdlPlatform, RecordsTheMouseTheGameSaw) {
+  const auto file = std::filesystem::temp_directory_path() / "gloam_sdl_record_test.txt";
+  {
+    auto backend = OpenWindow(std::nullopt, std::make_unique<Recorder>(file));
+    backend->EnterGraphicsMode();
+    backend->MouseX();
+    backend->Pause(1);
+    backend->MouseButtons();
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::filesystem::remove(file);
+  std::istringstream line(text.str());
+  std::uint64_t ms = 99;
+  int x = -1, y = -1, buttons = -1;
+  ASSERT_TRUE(line >> ms >> x >> y >> buttons) << text.str();
+  EXPECT_EQ(ms, 0u);
+  EXPECT_TRUE(x >= 0 && x < 320 && y >= 0 && y < 200 && buttons >= 0 && buttons < 8);
+}
+
+}  // namespace
+}  // namespace platform
