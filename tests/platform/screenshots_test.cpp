@@ -1,0 +1,96 @@
+#include "platform/screenshots.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/png_file.h"
+#include "png_reader.h"
+#include "test_support.h"
+
+namespace platform {
+namespace {
+
+using platform_test::ExitCodeOf;
+using platform_test::ReadPngRgb;
+using platform_test::TempDir;
+
+TEST(SurfaceToRgb, WidensSixBitLevels) {
+  DacPalette palette{};
+  // Entry 1: 0, 1, 63; entry 15: 32, 16, 9 (an ST level 1 x 9); entry 255: 62, 31, 47.
+  const std::uint8_t entries[][4] = {{1, 0, 1, 63}, {15, 32, 16, 9}, {255, 62, 31, 47}};
+  for (const auto& e : entries) {
+    for (int c = 0; c < 3; ++c) palette[e[0] * 3 + c] = e[1 + c];
+  }
+  Surface screen{};
+  screen[0] = 1;
+  screen[1] = 15;
+  screen[kSurfaceBytes - 1] = 255;
+  const auto rgb = SurfaceToRgb(screen, palette);
+  ASSERT_EQ(rgb.size(), static_cast<std::size_t>(kSurfaceBytes) * 3);
+  const std::vector<std::uint8_t> first(rgb.begin(), rgb.begin() + 9);
+  EXPECT_EQ(first, (std::vector<std::uint8_t>{0, 4, 255, 130, 65, 36, 0, 0, 0}));
+  const std::vector<std::uint8_t> last(rgb.end() - 3, rgb.end());
+  EXPECT_EQ(last, (std::vector<std::uint8_t>{251, 125, 190}));
+}
+
+TEST(ScreenshotWriter, NumbersFilesInOrderAndWritesTheScreen) {
+  TempDir dir;
+  const auto shots = dir.Path() / "shots" / "nested";  // created when missing
+  ScreenshotWriter writer(shots);
+  DacPalette palette{};
+  palette[3 * 7 + 0] = 63;
+  palette[3 * 7 + 2] = 21;
+  Surface screen{};
+  for (int x = 0; x < kScreenWidth; ++x) screen[199 * kScreenWidth + x] = 7;
+
+  writer.Take(screen, palette);
+  screen.fill(7);
+  writer.Take(screen, palette);
+  EXPECT_EQ(writer.Taken(), 2);
+  EXPECT_EQ(writer.NextFile(), shots / "00003.png");
+
+  const auto first = ReadPngRgb(shots / "00001.png");
+  ASSERT_TRUE(first.ok);
+  EXPECT_EQ(first.width, 320);
+  EXPECT_EQ(first.height, 200);
+  const auto at = [&](int x, int y) {
+    const auto* p = &first.rgb[(static_cast<std::size_t>(y) * 320 + x) * 3];
+    return std::vector<std::uint8_t>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(at(0, 0), (std::vector<std::uint8_t>{0, 0, 0}));
+  EXPECT_EQ(at(319, 198), (std::vector<std::uint8_t>{0, 0, 0}));
+  EXPECT_EQ(at(0, 199), (std::vector<std::uint8_t>{255, 0, 85}));
+  EXPECT_EQ(at(319, 199), (std::vector<std::uint8_t>{255, 0, 85}));
+
+  const auto second = ReadPngRgb(shots / "00002.png");
+  ASSERT_TRUE(second.ok);
+  EXPECT_EQ(second.rgb, SurfaceToRgb(screen, palette));
+}
+
+TEST(ScreenshotWriter, FailuresEndWithOneLine) {
+  TempDir dir;
+  platform_test::WriteText(dir.Path() / "plain-file", "x");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ExitCodeOf([&] { ScreenshotWriter writer(dir.Path() / "plain-file"); }), 73);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+  ScreenshotWriter writer(dir.Path() / "shots");
+  std::filesystem::create_directory(dir.Path() / "shots" / "00001.png");  // in the way
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(ExitCodeOf([&] { writer.Take(Surface{}, DacPalette{}); }), 74);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(writer.Taken(), 0);
+}
+
+TEST(WritePngRgb, RejectsAPictureOfTheWrongSize) {
+  TempDir dir;
+  const std::vector<std::uint8_t> rgb(2 * 2 * 3 - 1);
+  EXPECT_THROW(WritePngRgb(dir.Path() / "x.png", 2, 2, rgb), std::runtime_error);
+  EXPECT_THROW(WritePngRgb(dir.Path() / "y.png", 0, 0, {}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace platform
