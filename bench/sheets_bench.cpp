@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/asset_table.h"
+#include "gfx/blocks.h"
+#include "gfx/surface.h"
+#include "pictures/picture_files.h"
+
+namespace {
+
+// Four full 319 x 200 sheets in a directory of their own.
+class SheetDirectory {
+ public:
+  SheetDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gloambench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    path_ = pattern;
+    std::vector<std::uint8_t> pixels(319 * 200);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
+    const std::vector<std::uint8_t> sheet = pictures::EncodeSheet(319, 200, pixels);
+    for (std::string_view name : game::kSheetFiles) {
+      std::ofstream out(path_ / name, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(sheet.data()), static_cast<std::streamsize>(sheet.size()));
+    }
+  }
+  ~SheetDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Start-up's cutting: each sheet read, drawn off-screen and cut into its blocks.
+void BM_LoadAndCutSheets(benchmark::State& state) {
+  SheetDirectory sheets;
+  if (sheets.Path().empty()) {
+    state.SkipWithError("no temporary directory");
+    return;
+  }
+  pictures::SetDataDirectory(sheets.Path());
+  auto offscreen = gfx::NewSurface();
+  gfx::SetDrawTarget(offscreen.get());
+  std::vector<gfx::BlockHandle> blocks;
+  blocks.reserve(game::kSheetAssetCount);
+  for (auto _ : state) {
+    blocks.clear();
+    for (std::size_t s = 0; s < game::kSheetFiles.size(); ++s) {
+      gfx::BlockHandle sheet = pictures::LoadSheet(game::kSheetFiles[s]);
+      gfx::DrawBlock(0, 0, sheet);
+      for (const game::AssetRow& row : game::kAssetTable)
+        if (static_cast<std::size_t>(row.source) == s)
+          blocks.push_back(gfx::GrabBlock(row.x1, row.y1, row.x2, row.y2));
+    }
+    benchmark::DoNotOptimize(blocks.data());
+  }
+  state.counters["blocks"] = static_cast<double>(blocks.size());
+  pictures::SetDataDirectory({});
+  gfx::ResetGraphicsState();
+}
+BENCHMARK(BM_LoadAndCutSheets)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
