@@ -34,7 +34,7 @@ void CutSheets() {
 
 }  // namespace
 
-void RunGame() {
+void StartUp() {
   gfx::EnterGraphicsMode();
   {
     // Nothing of the cutting shows: both targets point off-screen meanwhile.
@@ -44,6 +44,10 @@ void RunGame() {
     CutSheets();
     gfx::SetDrawTarget(gfx::ScreenBase());
   }
+}
+
+void RunGame() {
+  StartUp();
   TitleSequence();
   RunCommandLoop();
 }

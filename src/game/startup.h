@@ -6,6 +6,10 @@ namespace game {
 // platform::ProgramExit (an ending, a failure or a closed window).
 [[noreturn]] void RunGame();
 
+// Start-up before the title: graphics mode, and the 40 sheet blocks cut
+// off-screen into the asset table. The screen stays black.
+void StartUp();
+
 // The 29-character line the game leaves on the console.
 extern const char* const kCreditLine;
 

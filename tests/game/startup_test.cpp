@@ -1,0 +1,63 @@
+// Start-up: the sheets cut off-screen into the asset table, and the way out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "fixture_data.h"
+#include "game/assets.h"
+#include "game/startup.h"
+#include "gfx/surface.h"
+#include "game_harness.h"
+#include "pictures/picture_files.h"
+
+namespace gametest {
+namespace {
+
+using game::Asset;
+
+class StartUpTest : public GameTest {};
+
+TEST_F(StartUpTest, CutsEverySheetBlockIntoItsHandleWithoutShowingAnything) {
+  game::StartUp();
+  for (const game::AssetRow& row : game::kAssetTable) {
+    const gfx::BlockHandle& handle = game::HandleOf(row.asset);
+    if (row.source == game::AssetSource::TitlePicture) {
+      EXPECT_EQ(handle, nullptr) << row.name << " belongs to the title";
+      continue;
+    }
+    ASSERT_NE(handle, nullptr) << row.name;
+    const fixture::Image expected = fixture::BlockOf(row.asset);
+    EXPECT_EQ(handle->width, expected.width) << row.name;
+    EXPECT_EQ(handle->height, expected.height) << row.name;
+    EXPECT_EQ(handle->pixels, expected.pixels) << row.name;
+  }
+  EXPECT_TRUE(std::all_of(Screen().begin(), Screen().end(), [](auto p) { return p == 0; }))
+      << "the cutting must not show on the screen";
+  EXPECT_EQ(gfx::CurrentDrawTarget(), gfx::ScreenBase());
+  EXPECT_EQ(gfx::CurrentBlitTarget(), gfx::ScreenBase());
+}
+
+TEST_F(StartUpTest, ReadsTheStartRoomSheetFirst) {
+  const auto empty = std::filesystem::temp_directory_path() / "gloam-game-empty-data";
+  std::filesystem::create_directories(empty);
+  pictures::SetDataDirectory(empty);
+  testing::internal::CaptureStdout();
+  const int code = ExitCodeOf([] { game::StartUp(); });
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 2) << out;
+  EXPECT_NE(out.find("SCREEN57.dat"), std::string::npos) << out;
+}
+
+TEST_F(StartUpTest, QuitProgramShowsTheCreditLineAndEndsWithZero) {
+  EXPECT_EQ(std::strlen(game::kCreditLine), 29u);
+  game::StartUp();
+  testing::internal::CaptureStdout();
+  const int code = ExitCodeOf([] { game::QuitProgram(); });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(game::kCreditLine) + "\n");
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(Backend().GraphicsMode());
+}
+
+}  // namespace
+}  // namespace gametest
