@@ -30,7 +30,8 @@ class OpenFailureTest : public PictureFileTest,
                         public ::testing::WithParamInterface<std::tuple<Loader, OpenFailure>> {};
 
 TEST_P(OpenFailureTest, EndsTheProgramWithTheDosNumber) {
-  const auto& [loader, failure] = GetParam();
+  const Loader& loader = std::get<0>(GetParam());
+  const OpenFailure& failure = std::get<1>(GetParam());
   if (failure.needsPermissions && ::geteuid() == 0)
     GTEST_SKIP() << "running as root, every file is readable";
   gfx::EnterGraphicsMode();
