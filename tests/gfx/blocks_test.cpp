@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "expect_exit.h"
 #include "gfx/surface.h"
 #include "gfx_test_support.h"
@@ -17,6 +19,8 @@ struct ClipCase {
   // The surface rectangle drawn, inclusive; firstX > lastX means none.
   int firstX, firstY, lastX, lastY;
 };
+
+void PrintTo(const ClipCase& value, std::ostream* out) { *out << value.name; }
 
 class ClipTest : public GraphicsTest, public ::testing::WithParamInterface<ClipCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "gfx/blocks.h"
@@ -29,6 +31,8 @@ struct GuardedCall {
   const char* name;
   std::function<void(gfx::PictureBlock&)> call;
 };
+
+void PrintTo(const GuardedCall& value, std::ostream* out) { *out << value.name; }
 
 class GuardedCallTest : public GraphicsTest, public ::testing::WithParamInterface<GuardedCall> {
  protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "gfx/blocks.h"
 #include "gfx_test_support.h"
 
@@ -52,6 +54,8 @@ struct RectCase {
   int x1, y1, x2, y2;
   int pixels;  // pixels the call writes
 };
+
+void PrintTo(const RectCase& value, std::ostream* out) { *out << value.name; }
 
 class FrameRectTest : public GraphicsTest, public ::testing::WithParamInterface<RectCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <random>
 #include <vector>
@@ -14,6 +16,8 @@ struct GroupCase {
   std::array<std::uint8_t, 8> bytes;
   std::array<std::uint8_t, 16> pixels;
 };
+
+void PrintTo(const GroupCase& value, std::ostream* out) { *out << value.name; }
 
 class DecodeGroupTest : public ::testing::TestWithParam<std::tuple<GroupCase, std::size_t>> {};
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@ struct Loader {
   std::function<void(const std::string&)> load;
 };
 
+void PrintTo(const Loader& value, std::ostream* out) { *out << value.name; }
+
 struct OpenFailure {
   const char* name;
   const char* fileName;
@@ -25,6 +29,8 @@ struct OpenFailure {
   const char* reason;
   bool needsPermissions;  // root reads every file
 };
+
+void PrintTo(const OpenFailure& value, std::ostream* out) { *out << value.name; }
 
 class OpenFailureTest : public PictureFileTest,
                         public ::testing::WithParamInterface<std::tuple<Loader, OpenFailure>> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "expect_exit.h"
 #include "gfx/surface.h"
 #include "pictures/bitplanes.h"
@@ -102,6 +104,8 @@ struct BadSheet {
   int code;
   const char* report;
 };
+
+void PrintTo(const BadSheet& value, std::ostream* out) { *out << value.name; }
 
 class BadSheetTest : public PictureFileTest, public ::testing::WithParamInterface<BadSheet> {};
 
