@@ -1,0 +1,89 @@
+#pragma once
+// What every fuzz target shares: a quiet platform to read pictures under, a
+// data directory of this process's own, the failure report caught from
+// standard output, and a plain reference reading of the bit planes.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/program_exit.h"
+
+namespace fuzzing {
+
+// Stops the run with a message on stderr; libFuzzer keeps the input.
+[[noreturn]] void Broken(std::string_view what);
+inline void Require(bool holds, std::string_view what) {
+  if (!holds) Broken(what);
+}
+
+class QuietPlatform : public platform::Platform {
+ public:
+  void MouseShowCursor() override {}
+  void MouseHideCursor() override {}
+  std::uint16_t MouseX() override { return 0; }
+  std::uint16_t MouseY() override { return 0; }
+  std::uint16_t MouseButtons() override { return 0; }
+  void Pause(std::uint16_t) override {}
+  void Click() override {}
+  void EnterGraphicsMode() override {}
+  void LeaveGraphicsMode() override {}
+  platform::Surface& Screen() override { return screen; }
+  void UploadDacPalette(const platform::DacPalette& newPalette) override {
+    palette = newPalette;
+    ++uploads;
+  }
+  void MessagesShown() override {}
+  void QuitBegins() override {}
+
+  platform::Surface screen{};
+  platform::DacPalette palette{};
+  int uploads = 0;
+};
+
+// Installs a QuietPlatform, enters graphics mode with the screen as draw
+// target, points the readers at a data directory of this process and sends
+// standard output to a capture file. Once per process; returns the platform.
+QuietPlatform& SetUpReaders();
+
+// This process's own directory, removed at exit.
+const std::filesystem::path& DataDirectory();
+// Writes bytes as fileName there.
+void WriteDataFile(std::string_view fileName, std::span<const std::uint8_t> bytes);
+
+// Everything written to standard output since the last call, then forgotten.
+std::string TakeStdout();
+
+// A failure report must be exactly one line, "gloambeast: ... (error N)",
+// naming the file, with N the exit code and one of the readers' numbers.
+void CheckFailureReport(const std::string& output, std::string_view fileName, int code);
+
+// The exit code the call ended the program with, or 0 when it came back.
+template <typename Call>
+int ExitCodeOf(Call call) {
+  try {
+    call();
+  } catch (const platform::ProgramExit& exit) {
+    return exit.code;
+  }
+  return 0;
+}
+
+// The palette index of pixel m (0-15) of the 16-pixel group at group[0..7].
+inline std::uint8_t PlanarPixel(const std::uint8_t* group, unsigned m) {
+  unsigned index = 0;
+  for (unsigned plane = 0; plane < 4; ++plane) {
+    const unsigned word = (unsigned{group[2 * plane]} << 8) | group[2 * plane + 1];
+    index |= ((word >> (15 - m)) & 1u) << plane;
+  }
+  return static_cast<std::uint8_t>(index);
+}
+
+inline unsigned BigEndianWord(const std::uint8_t* bytes) {
+  return (unsigned{bytes[0]} << 8) | bytes[1];
+}
+
+}  // namespace fuzzing
