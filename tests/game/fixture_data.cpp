@@ -101,15 +101,19 @@ const std::array<std::uint16_t, 16>& PlayPalette() {
   return palette;
 }
 
+Image Crop(const Image& image, int x1, int y1, int x2, int y2) {
+  Image part{x2 - x1 + 1, y2 - y1 + 1, {}};
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) part.pixels.push_back(image.At(x, y));
+  return part;
+}
+
 Image BlockOf(game::Asset asset) {
   const AssetRow& row = game::RowOf(asset);
   const Image& source = row.source == AssetSource::TitlePicture
                             ? TitlePicture()
                             : Sheet(static_cast<int>(row.source));
-  Image block{row.Width(), row.Height(), {}};
-  for (int y = row.y1; y <= row.y2; ++y)
-    for (int x = row.x1; x <= row.x2; ++x) block.pixels.push_back(source.At(x, y));
-  return block;
+  return Crop(source, row.x1, row.y1, row.x2, row.y2);
 }
 
 void WriteFixtureData(const std::filesystem::path& dir) {

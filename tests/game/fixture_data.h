@@ -29,6 +29,9 @@ const std::array<std::uint16_t, 16>& PlayPalette();
 // The pixels a correctly cut asset holds: its rectangle of its source picture.
 Image BlockOf(game::Asset asset);
 
+// The rectangle (x1,y1)-(x2,y2) of an image.
+Image Crop(const Image& image, int x1, int y1, int x2, int y2);
+
 // Writes the six files into dir (created if missing).
 void WriteFixtureData(const std::filesystem::path& dir);
 

@@ -5,6 +5,7 @@
 
 #include "fixture_data.h"
 #include "game/assets.h"
+#include "game/command_loop.h"
 #include "game/startup.h"
 #include "gfx/surface.h"
 #include "panel_reader.h"
@@ -78,6 +79,15 @@ Mouse& Mouse::Command(Verb verb, ObjectId first, ObjectId second) {
   return second == ObjectId::NoObject ? *this : Pick(second);
 }
 
+std::vector<std::uint8_t> ColumnRepeated(const std::vector<std::uint8_t>& region, int width,
+                                         int column, int times) {
+  std::vector<std::uint8_t> smear;
+  for (std::size_t row = 0; row < region.size() / static_cast<std::size_t>(width); ++row)
+    smear.insert(smear.end(), static_cast<std::size_t>(times),
+                 region[row * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)]);
+  return smear;
+}
+
 Story StoryNow() {
   const game::GameState& s = game::gameState;
   return {s.progress, s.ropeState, s.hasKey, s.hasClock, s.creatureStage, s.hasCoin};
@@ -132,6 +142,13 @@ void GameTest::StartInRoom(RoomId room) {
   gfx::ShowCursor();
   gfx::DrawBlock(0, 0, game::HandleOf(PictureOf(room)));
   game::gameState.room = room;
+}
+
+void GameTest::Give(Verb verb, ObjectId first, ObjectId second) {
+  game::gameState.verb = verb;
+  game::gameState.firstObject = first;
+  game::gameState.secondObject = second;
+  game::DispatchTurn();
 }
 
 const platform::Surface& GameTest::Screen() const {

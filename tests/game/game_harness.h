@@ -58,6 +58,11 @@ class Mouse {
 std::array<int, 2> VerbSpot(Verb verb);
 std::array<int, 2> ObjectSpot(ObjectId object);
 
+// Each row of a region `width` pixels wide reduced to its pixel in
+// `column`, repeated `times`: what a moving block leaves behind it.
+std::vector<std::uint8_t> ColumnRepeated(const std::vector<std::uint8_t>& region, int width,
+                                         int column, int times);
+
 // The story fields of GameState.
 struct Story {
   int progress = 0, ropeState = 0, hasKey = 0, hasClock = 0, creatureStage = 0, hasCoin = 0;
@@ -79,6 +84,8 @@ class GameTest : public ::testing::Test {
   // Start-up done, the play screen shown and the room drawn into it, as a
   // player arriving there sees it.
   void StartInRoom(RoomId room);
+  // The command as the command loop hands it to the room's handler.
+  void Give(Verb verb, ObjectId first, ObjectId second = ObjectId::NoObject);
   // Runs f, which must end the program; returns the exit code.
   template <typename F>
   int ExitCodeOf(F f) {

@@ -1,6 +1,5 @@
 // The start room's table, row by row, and what it keeps between visits.
 #include "game/assets.h"
-#include "game/command_loop.h"
 #include "turn_cases.h"
 
 namespace gametest {
@@ -45,22 +44,18 @@ const TurnCase kCases[] = {
      {"NO WAY"}, {.progress = 1, .hasKey = 1}, StartRoom},
 };
 
-class StartRoomTurn : public TurnTest {};
-TEST_P(StartRoomTurn, AnswersAsItsTableSays) { Play(StartRoom, GetParam()); }
-INSTANTIATE_TEST_SUITE_P(Rows, StartRoomTurn, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(StartRoom, RoomTurn, testing::ValuesIn(InRoom(StartRoom, kCases)),
+                         CaseName);
 
-class StartRoomTest : public GameTest {};
+using StartRoomTest = GameTest;
 
 // The room is captured anew from the screen each time it is left.
 TEST_F(StartRoomTest, KeepsItsOpenedDoorsForTheNextVisit) {
   StartInRoom(StartRoom);
-  game::gameState.verb = Operate;
-  game::gameState.firstObject = Hotspot2;
-  game::DispatchTurn();  // door 2 opens
-  game::DispatchTurn();  // into the rope room
+  Give(Operate, Hotspot2);  // door 2 opens
+  Give(Operate, Hotspot2);  // into the rope room
   ASSERT_EQ(game::gameState.room, RopeRoom);
-  game::gameState.firstObject = Hotspot4;
-  game::DispatchTurn();  // back
+  Give(Operate, Hotspot4);  // back
   ASSERT_EQ(game::gameState.room, StartRoom);
   EXPECT_TRUE(Holds(97, 34, patchStartDoor2Open));
   EXPECT_EQ(game::picStartRoom->pixels, Region(0, 0, 210, 90));

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "game/command_loop.h"
 
 namespace gametest {
 
@@ -12,14 +11,17 @@ std::string CaseName(const ::testing::TestParamInfo<TurnCase>& info) {
   return name;
 }
 
-void TurnTest::Play(RoomId room, const TurnCase& c) {
-  StartInRoom(room);
-  SetStory(c.before);
-  game::gameState.verb = c.verb;
-  game::gameState.firstObject = c.first;
-  game::gameState.secondObject = c.second;
+std::vector<TurnCase> InRoom(RoomId room, std::span<const TurnCase> cases) {
+  std::vector<TurnCase> inRoom(cases.begin(), cases.end());
+  for (TurnCase& c : inRoom) c.room = room;
+  return inRoom;
+}
 
-  game::DispatchTurn();
+TEST_P(RoomTurn, AnswersAsItsTableSays) {
+  const TurnCase& c = GetParam();
+  StartInRoom(c.room);
+  SetStory(c.before);
+  Give(c.verb, c.first, c.second);
 
   std::array<std::string, 5> panel;
   std::copy(c.panel.begin(), c.panel.end(), panel.begin());
@@ -27,6 +29,9 @@ void TurnTest::Play(RoomId room, const TurnCase& c) {
   EXPECT_EQ(Backend().shown[0].lines, panel);
   EXPECT_EQ(StoryNow(), c.after);
   EXPECT_EQ(game::gameState.room, c.roomAfter);
+  int ticks = 0;
+  for (std::uint16_t pause : Backend().pauses) ticks += pause;
+  EXPECT_EQ(ticks, c.ticks);
   for (const Placed& p : c.pictures) EXPECT_TRUE(Holds(p.x, p.y, p.asset));
   EXPECT_EQ(game::gameState.scratchBlock, nullptr) << "no animation block left behind";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One room command as a row of a test table: the story before, the command,
 // what the panel shows, the story after, the room after and the blocks that
-// must then stand on the screen.
+// must then stand on the screen, and how long its animations take.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,17 @@ struct TurnCase {
   Story after;
   RoomId roomAfter;
   std::vector<Placed> pictures = {};
+  int ticks = 0;  // all the pauses of the row's animations
+  RoomId room = RoomId::NoRoom;  // where the command is given
 };
 
 inline void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<TurnCase>& info);
 
-class TurnTest : public GameTest, public ::testing::WithParamInterface<TurnCase> {
- protected:
-  // Gives the command in the room, as the command loop hands it over.
-  void Play(RoomId room, const TurnCase& c);
-};
+// A room's table of cases, to instantiate RoomTurn with.
+std::vector<TurnCase> InRoom(RoomId room, std::span<const TurnCase> cases);
+
+// Gives each case's command in its room, as the command loop hands it over.
+class RoomTurn : public GameTest, public ::testing::WithParamInterface<TurnCase> {};
 
 }  // namespace gametest
