@@ -44,18 +44,24 @@ SdlPlatform::SdlPlatform(const WindowSettings& settings, MouseContract mouse,
 
 MouseState SdlPlatform::Query() {
   EndIfReplayRanOut();
-  PumpEvents();
-  const MouseState answer = mouse_.Query(RealMouse());
   if (mouse_.Replaying()) {
+    PumpEvents();
+    const MouseState answer = mouse_.Query(realMouse_);
     // The replay's pointer is the one shown, and the replay runs no faster
     // than it was played.
     pointer_ = GamePoint{answer.x, answer.y};
     SleepUntil(start_ + milliseconds{mouse_.Clock().Now()});
     return answer;
   }
-  const bool changed = PictureChanged();
-  if (!PresentIfDue() && !changed) WaitForEvent(kIdleWait);
-  return answer;
+  // A game waiting for the mouse polls without pausing: while nothing is
+  // drawn, each query gives the processor back for a moment.
+  const bool drawn = PictureChanged();
+  if (!drawn) std::this_thread::sleep_for(kIdleWait);
+  SDL_PumpEvents();
+  const GamePoint before = pointer_;
+  HandleQueuedEvents();
+  if (drawn || pointer_ != before) PresentIfDue();
+  return mouse_.Query(realMouse_);
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
@@ -78,13 +84,22 @@ void SdlPlatform::EnterGraphicsMode() {
 }
 
 void SdlPlatform::PumpEvents() {
+  SDL_PumpEvents();
+  HandleQueuedEvents();
+}
+
+void SdlPlatform::HandleQueuedEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    HandleEvent(event);
+  }
   int x = 0;
   int y = 0;
-  SDL_GetMouseState(&x, &y);
+  const Uint32 buttons = SDL_GetMouseState(&x, &y);
   if (graphics_ && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
-  if (!mouse_.Replaying()) pointer_ = window_.ToGame(x, y);
+  const GamePoint at = window_.ToGame(x, y);
+  realMouse_ = MouseState{at.x, at.y, ButtonMask(buttons)};
+  if (!mouse_.Replaying()) pointer_ = at;
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
@@ -164,14 +179,6 @@ bool SdlPlatform::PresentIfDue() {
   window_.Present(shown_.Take(Current()));
   lastPresent_ = now;
   return true;
-}
-
-MouseState SdlPlatform::RealMouse() {
-  int x = 0;
-  int y = 0;
-  const Uint32 buttons = SDL_GetMouseState(&x, &y);
-  const GamePoint at = window_.ToGame(x, y);
-  return MouseState{at.x, at.y, ButtonMask(buttons)};
 }
 
 void SdlPlatform::EndIfReplayRanOut() {

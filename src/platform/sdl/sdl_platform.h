@@ -42,6 +42,9 @@ class SdlPlatform final : public Platform {
   // Handles every queued event: closing ends the run, the keys of the
   // window (fullscreen, screenshot), and in a live game the pointer moves.
   void PumpEvents();
+  // The same without asking the system for new events first; reads the
+  // real mouse afterwards.
+  void HandleQueuedEvents();
   void HandleEvent(const SDL_Event& event);
   // Waits for an event at most this long, handling it.
   void WaitForEvent(SteadyClock::duration longest);
@@ -51,7 +54,6 @@ class SdlPlatform final : public Platform {
   // Shows a changed picture if a refresh has passed; true if it did.
   bool PresentIfDue();
   PictureState Current() const;
-  MouseState RealMouse();
   void EndIfReplayRanOut();
   void TakeScreenshot();
   void SaveScreenshotFile();
@@ -66,7 +68,8 @@ class SdlPlatform final : public Platform {
   ShownPicture shown_;
   bool graphics_ = false;
   bool cursorShown_ = false;
-  GamePoint pointer_;
+  MouseState realMouse_;  // the device, as of the last events handled
+  GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
 };
