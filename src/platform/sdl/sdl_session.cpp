@@ -1,9 +1,26 @@
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/sdl/display_error.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace platform::sdl {
+namespace {
+
+// Without a display SDL falls back to drivers that draw into memory only;
+// a player would get a game running where nobody can see it. Those count
+// only when asked for by name (SDL_VIDEODRIVER), as the tests do.
+bool InvisibleDriverNotAskedFor() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return true;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  if (!invisible) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked == nullptr || std::strstr(asked, driver) == nullptr;
+}
+
+}  // namespace
 
 void ThrowSdlError() {
   const char* reason = SDL_GetError();
@@ -15,6 +32,10 @@ SdlSession::SdlSession() {
     DisplayError error{SDL_GetError()};
     SDL_Quit();
     throw error;
+  }
+  if (InvisibleDriverNotAskedFor()) {
+    SDL_Quit();
+    throw DisplayError("no display available");
   }
 }
 

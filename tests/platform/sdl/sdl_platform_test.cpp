@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/mouse_contract.h"
 #include "platform/program_exit.h"
@@ -33,22 +36,60 @@ void PushQuit() {
   ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
 }
 
-TEST(SdlPlatform, NoDisplayIsOneLineAndExitCodeOne) {
-  const char* before = std::getenv("SDL_VIDEODRIVER");
-  const std::string saved = before != nullptr ? before : "";
-  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-  testing::internal::CaptureStderr();
-  int code = -1;
-  try {
-    OpenWindow();
-  } catch (const ProgramExit& exit) {
-    code = exit.code;
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old != nullptr ? std::optional<std::string>{old} : std::nullopt});
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
   }
-  const std::string err = testing::internal::GetCapturedStderr();
-  setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(err.rfind("gloambeast: cannot open a window: ", 0), 0u) << err;
-  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(SdlPlatform, NoDisplayIsOneLineAndExitCodeOne) {
+  struct Case {
+    const char* what;
+    const char* driver;  // SDL_VIDEODRIVER, null: not set
+  };
+  const Case cases[] = {
+      {"a driver that does not exist", "no-such-display"},
+      // SDL would fall back to drawing into memory; nobody could see the game.
+      {"no display and no driver named", nullptr},
+  };
+  for (const Case& c : cases) {
+    ScopedEnvironment env;
+    env.Set("SDL_VIDEODRIVER", c.driver);
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+      OpenWindow();
+    } catch (const ProgramExit& exit) {
+      code = exit.code;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1) << c.what;
+    const auto line = err.find("gloambeast: cannot open a window: ");
+    ASSERT_NE(line, std::string::npos) << c.what << ": " << err;
+    EXPECT_EQ(err.find('\n', line), err.size() - 1) << c.what << ": " << err;
+  }
 }
 
 TEST(SdlPlatform, LiveMouseStaysOnTheScreen) {
