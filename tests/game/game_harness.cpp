@@ -36,8 +36,14 @@ game::Asset PictureOf(RoomId room) {
 }  // namespace
 
 void ProbeBackend::Pause(std::uint16_t ticks) {
+  if (onPause) onPause();
   pauses.push_back(ticks);
   ReplayBackend::Pause(ticks);
+}
+
+std::uint16_t ProbeBackend::MouseButtons() {
+  if (onButtons) onButtons();
+  return ReplayBackend::MouseButtons();
 }
 
 void ProbeBackend::MessagesShown() {
@@ -184,5 +190,11 @@ std::vector<std::uint8_t> GameTest::Region(int x1, int y1, int x2, int y2) const
 }
 
 std::array<std::string, 5> GameTest::Panel() const { return PanelOf(Screen()); }
+
+std::string GameTest::TextAt(int x, int y, int cells) const {
+  return ReadText(
+      [&](int px, int py) { return px < 320 && py < 200 && Pixel(px, py) == kTextColour; }, x, y,
+      cells);
+}
 
 }  // namespace gametest

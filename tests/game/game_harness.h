@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,20 @@ struct Shown {
   std::array<std::string, 5> lines;
 };
 
-// The replay backend, also noting every pause, click and answer.
+// The replay backend, also noting every pause, click and answer, and
+// letting a test look at the screen as a pause or a button query begins.
 class ProbeBackend : public platform::ReplayBackend {
  public:
   using ReplayBackend::ReplayBackend;
   void Pause(std::uint16_t ticks) override;
+  std::uint16_t MouseButtons() override;
   void Click() override { ++clicks; }
   void MessagesShown() override;
 
   std::vector<std::uint16_t> pauses;
   int clicks = 0;
   std::vector<Shown> shown;
+  std::function<void()> onPause, onButtons;
 };
 
 // The mouse over game time, click by click.
@@ -106,6 +110,8 @@ class GameTest : public ::testing::Test {
   ::testing::AssertionResult Holds(int x, int y, game::Asset asset) const;
   std::vector<std::uint8_t> Region(int x1, int y1, int x2, int y2) const;
   std::array<std::string, 5> Panel() const;
+  // The text drawn at (x, y) as DrawText places it, up to `cells` characters.
+  std::string TextAt(int x, int y, int cells = 40) const;
 
  private:
   ProbeBackend* backend_ = nullptr;

@@ -20,13 +20,16 @@ char ReadCell(const InkAt& ink, int left, int top) {
 
 }  // namespace
 
+std::string ReadText(const InkAt& ink, int x, int y, int cells) {
+  std::string text;
+  for (int i = 0; i < cells; ++i) text += ReadCell(ink, x + 8 * i + 1, y - 4);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 std::array<std::string, 5> ReadPanel(const InkAt& ink) {
   std::array<std::string, 5> lines;
-  for (int k = 0; k < 5; ++k) {
-    const int top = 100 + 10 * k - 4;
-    for (int i = 0; i < kCellsPerLine; ++i) lines[k] += ReadCell(ink, 10 + 8 * i + 1, top);
-    lines[k].erase(lines[k].find_last_not_of(' ') + 1);
-  }
+  for (int k = 0; k < 5; ++k) lines[k] = ReadText(ink, 10, 100 + 10 * k, kCellsPerLine);
   return lines;
 }
 
