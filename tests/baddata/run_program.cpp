@@ -1,0 +1,75 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace baddata {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+[[noreturn]] void ExecChild(const std::vector<std::string>& argv, RunAs as, int outWrite) {
+  ::dup2(outWrite, STDOUT_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY);
+  ::dup2(null, STDERR_FILENO);
+  if (as.nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+    ::_exit(126);
+  std::vector<char*> args;
+  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  ::execv(args[0], args.data());
+  ::_exit(127);
+}
+
+}  // namespace
+
+Ending RunProgram(const std::vector<std::string>& argv, RunAs as, int timeoutSeconds) {
+  int pipeEnds[2];
+  Ending ending;
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    ending.how = "no pipe";
+    return ending;
+  }
+  const pid_t child = ::fork();
+  if (child == 0) ExecChild(argv, as, pipeEnds[1]);
+  ::close(pipeEnds[1]);
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  bool hung = false;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      hung = true;
+      ::kill(child, SIGKILL);
+      break;
+    }
+    pollfd readable{pipeEnds[0], POLLIN, 0};
+    if (::poll(&readable, 1, static_cast<int>(left.count())) <= 0) continue;
+    char chunk[4096];
+    const ssize_t got = ::read(pipeEnds[0], chunk, sizeof chunk);
+    if (got <= 0) break;
+    ending.out.append(chunk, static_cast<std::size_t>(got));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (hung) {
+    ending.how = "hung and was killed";
+  } else if (WIFEXITED(status)) {
+    ending.exited = true;
+    ending.code = WEXITSTATUS(status);
+    ending.how = "exit code " + std::to_string(ending.code);
+  } else {
+    ending.how = "killed by signal " + std::to_string(WTERMSIG(status));
+  }
+  return ending;
+}
+
+}  // namespace baddata
