@@ -12,6 +12,7 @@ onto the first replay line the command writes:
     wait MS                   # let MS milliseconds of game time pass
     gap MS                    # time from one click to the next (default 5000)
     hold MS                   # how long a click holds its button (default 100)
+    include FILE              # the commands of another list (path relative to this one)
 
 Times are on the game clock. The game polls the mouse but does not look at
 it during its animations, so the gap is longer than the longest animation a
@@ -20,6 +21,7 @@ and its release that both fall inside one animation would never be seen.
 
 Usage: make_replay.py LIST [OUTPUT]   (OUTPUT defaults to standard output)
 """
+import os
 import sys
 
 VERBS = {"Operate": (285, 105), "Take": (285, 135), "Use": (285, 165)}
@@ -87,9 +89,12 @@ class ReplayWriter:
             self.comment = None
 
 
-def convert(text, source="<list>"):
-    writer = ReplayWriter()
-    writer.lines.append(f"# generated from {source} by tools/make_replay.py")
+def add_list(writer, path, depth=0):
+    if depth > 8:
+        raise SystemExit(f"{path}: includes nest too deep")
+    with open(path) as f:
+        text = f.read()
+    source = os.path.basename(path)
     for number, raw in enumerate(text.splitlines(), 1):
         body, _, comment = raw.partition("#")
         words = body.split()
@@ -97,19 +102,28 @@ def convert(text, source="<list>"):
             if comment.strip() and not body.strip() and raw.lstrip().startswith("#"):
                 writer.lines.append("#" + comment)
             continue
+        if words[0] == "include" and len(words) == 2:
+            writer.lines.append(f"# {comment.strip() or 'from ' + words[1]}")
+            add_list(writer, os.path.join(os.path.dirname(path), words[1]), depth + 1)
+            continue
         writer.comment = comment.strip() or " ".join(words)
         try:
             writer.command(words)
         except (ValueError, TypeError) as error:
             raise SystemExit(f"{source}:{number}: {error}")
+
+
+def convert(path):
+    writer = ReplayWriter()
+    writer.lines.append(f"# made from {os.path.basename(path)} by tools/make_replay.py")
+    add_list(writer, path)
     return "\n".join(writer.lines) + "\n"
 
 
 def main(argv):
     if len(argv) not in (2, 3):
         raise SystemExit(__doc__.strip().splitlines()[-1])
-    with open(argv[1]) as f:
-        replay = convert(f.read(), argv[1].rsplit("/", 1)[-1])
+    replay = convert(argv[1])
     if len(argv) == 3:
         with open(argv[2], "w") as f:
             f.write(replay)

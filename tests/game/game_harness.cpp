@@ -7,6 +7,7 @@
 #include "game/assets.h"
 #include "game/command_loop.h"
 #include "game/startup.h"
+#include "game/title.h"
 #include "gfx/surface.h"
 #include "panel_reader.h"
 #include "pictures/picture_files.h"
@@ -141,8 +142,9 @@ ProbeBackend& GameTest::Install(std::vector<platform::ReplayEvent> events) {
   return *backend_;
 }
 
-void GameTest::StartInRoom(RoomId room) {
+void GameTest::StartInRoom(RoomId room, bool afterTitle) {
   game::StartUp();
+  if (afterTitle) game::TitleSequence();
   pictures::LoadPicturePalette(game::kPlayScreenFile);
   pictures::LoadPicture(game::kPlayScreenFile);
   gfx::ShowCursor();

@@ -85,9 +85,10 @@ class GameTest : public ::testing::Test {
 
   // Replaces the backend; with no events the mouse never runs out.
   ProbeBackend& Install(std::vector<platform::ReplayEvent> events = {});
-  // Start-up done, the play screen shown and the room drawn into it, as a
-  // player arriving there sees it.
-  void StartInRoom(RoomId room);
+  // Start-up done (and the title, whose blocks the winning sequence uses),
+  // the play screen shown and the room drawn into it, as a player arriving
+  // there sees it. The title takes some 10.5 s of game time.
+  void StartInRoom(RoomId room, bool afterTitle = false);
   // The command as the command loop hands it to the room's handler.
   void Give(Verb verb, ObjectId first, ObjectId second = ObjectId::NoObject);
   // Runs f, which must end the program; returns the exit code.
