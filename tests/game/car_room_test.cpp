@@ -7,11 +7,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const TurnCase kCases[] = {
     {"1 on to the mouse-hole room", {.progress = 4}, Operate, Hotspot3, NoObject,
      {"YET ANOTHER ROOM"}, {.progress = 4}, MouseHoleRoom, {{0, 0, picMouseHoleRoom}}},

@@ -5,11 +5,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const TurnCase kCases[] = {
     {"1 back to the hatch room", {.progress = 3}, Operate, Hotspot4, NoObject,
      {"DON'T YOU LIKE THE ROOM"}, {.progress = 3}, HatchRoom, {{0, 0, picHatchRoom}}},

@@ -5,11 +5,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const TurnCase kCases[] = {
     {"1 the micro-hatch is locked", {.progress = 3}, Operate, Hotspot1, NoObject,
      {"THE MICRO-HATCH IS EXTREMELY", "LOCKED"}, {.progress = 3}, HatchRoom},

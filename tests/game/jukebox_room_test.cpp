@@ -6,11 +6,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const std::vector<std::string> kCoin = {"YOU THROW THE COIN INTO THE", "JUKEBOX",
                                         "THERE IS THE GLOAMBEAST AGAIN"};
 

@@ -6,11 +6,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const std::vector<std::string> kThrow = {
     "YOU THROW YOUR CLOCK TO THE BAD", "GUY, BUT HE JUMPS INTO THE MOUSE", "HOLE", "",
     "A COIN FLIES INTO YOUR POCKET"};

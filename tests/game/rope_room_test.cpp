@@ -5,11 +5,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const TurnCase kCases[] = {
     {"1 back to the start room", {.progress = 1}, Operate, Hotspot4, NoObject,
      {"YOU EXIT THE WHOLE ROOM"}, {.progress = 1}, StartRoom, {{0, 0, picStartRoom}}},

@@ -5,11 +5,6 @@
 namespace gametest {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-using enum game::Asset;
-
 const TurnCase kCases[] = {
     {"1 door 1 broken", {.progress = 4}, Operate, Hotspot1, NoObject,
      {"THE DOOR IS IMPOSSIBLE TO OPEN"}, {.progress = 4}, StartRoom},

@@ -10,6 +10,12 @@
 
 namespace gametest {
 
+// The columns of the tables read as the game names them.
+using enum Verb;
+using enum ObjectId;
+using enum RoomId;
+using enum game::Asset;
+
 struct Placed {
   int x, y;
   game::Asset asset;

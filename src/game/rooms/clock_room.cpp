@@ -5,10 +5,6 @@
 namespace game {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-
 // clang-format off
 const TurnRow kRows[] = {
     // 1

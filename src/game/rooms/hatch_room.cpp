@@ -6,10 +6,6 @@
 namespace game {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-
 void Leave(RoomId to, const gfx::BlockHandle& nextPicture) {
   LeaveRoom(picHatchRoom, to, nextPicture);
 }

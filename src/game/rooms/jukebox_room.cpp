@@ -8,10 +8,6 @@
 namespace game {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-
 // The coin leaves slot 4 to the right, the jukebox plays four frames, and
 // the GLOAMBEAST comes back and stays in its second pose.
 void PlayJukebox() {

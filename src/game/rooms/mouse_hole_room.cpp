@@ -6,10 +6,6 @@
 namespace game {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-
 // The clock thrown at the bad guy: his label leaves the list upwards, the
 // clock's label takes his row, the coin flies into slot 4. Every throw runs
 // it all again, coin included.

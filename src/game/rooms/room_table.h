@@ -7,3 +7,12 @@
 #include "game/message_panel.h"
 #include "game/room_exits.h"
 #include "game/rooms/rooms.h"
+
+namespace game {
+
+// The columns of the tables read as the game names them.
+using enum Verb;
+using enum ObjectId;
+using enum RoomId;
+
+}  // namespace game

@@ -6,10 +6,6 @@
 namespace game {
 namespace {
 
-using enum Verb;
-using enum ObjectId;
-using enum RoomId;
-
 // Asks before ending; only the right button alone ends, only the left alone
 // goes on. Each test reads the buttons anew.
 void QuitConfirmation() {
