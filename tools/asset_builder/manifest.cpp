@@ -70,14 +70,6 @@ const PictureSpec& Manifest::Picture(const std::string& name) const {
   throw std::runtime_error("no picture " + name);
 }
 
-std::vector<std::filesystem::path> Manifest::SourceFiles() const {
-  std::vector<std::filesystem::path> files;
-  for (const PictureSpec& picture : pictures)
-    for (const LayerSpec& layer : picture.layers)
-      if (!layer.file.empty()) files.push_back(layer.file);
-  return files;
-}
-
 Manifest Manifest::Load(const std::filesystem::path& file) {
   Manifest manifest;
   ForEachLine(file, [&](const std::string& where, const std::string& line) {

@@ -57,8 +57,6 @@ struct Manifest {
 
   static Manifest Load(const std::filesystem::path& file);
   const PictureSpec& Picture(const std::string& name) const;
-  // Every file the manifest reads, for the build's dependencies.
-  std::vector<std::filesystem::path> SourceFiles() const;
 };
 
 // The words written into the label bands: list name -> rows 1 to 4.
