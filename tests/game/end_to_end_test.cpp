@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -31,7 +32,8 @@ struct GameRun {
 
 // Runs the game on the fixture pictures with the named replay.
 GameRun RunReplay(const std::string& name) {
-  const fs::path shots = fs::temp_directory_path() / ("gloam-e2e-" + name);
+  const fs::path shots =
+      fs::temp_directory_path() / ("gloam-e2e-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(shots);
   const std::string command = std::string("'") + GLOAMBEAST_BINARY + "' --headless --data '" +
                               fixture::FixtureDir().string() + "' --replay '" +

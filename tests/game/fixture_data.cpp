@@ -128,14 +128,28 @@ void WriteFixtureData(const std::filesystem::path& dir) {
   WriteBytes(dir / game::kPlayScreenFile, pictures::EncodePicture(PlayScreen().pixels, PlayPalette()));
 }
 
-const std::filesystem::path& FixtureDir() {
-  static const std::filesystem::path dir = [] {
-    auto path = std::filesystem::temp_directory_path() /
-                ("gloam-game-fixture-" + std::to_string(::getpid()));
+namespace {
+
+// Removed again when the test process ends.
+struct OwnedDir {
+  std::filesystem::path path;
+  OwnedDir() : path(std::filesystem::temp_directory_path() /
+                    ("gloam-game-fixture-" + std::to_string(::getpid()))) {
     WriteFixtureData(path);
-    return path;
-  }();
-  return dir;
+  }
+  ~OwnedDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  OwnedDir(const OwnedDir&) = delete;
+  OwnedDir& operator=(const OwnedDir&) = delete;
+};
+
+}  // namespace
+
+const std::filesystem::path& FixtureDir() {
+  static const OwnedDir dir;
+  return dir.path;
 }
 
 }  // namespace fixture
