@@ -20,7 +20,12 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// A waiting game polls without pausing. Each idle query gives the processor
+// back for a millisecond; once nothing has moved or been drawn for a while,
+// for longer, woken at once by any event of the window or the mouse.
 constexpr milliseconds kIdleWait{1};
+constexpr milliseconds kSettledAfter{250};
+constexpr milliseconds kSettledWait{10};
 
 bool IsFullscreenKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return true;
@@ -53,15 +58,22 @@ MouseState SdlPlatform::Query() {
     SleepUntil(start_ + milliseconds{mouse_.Clock().Now()});
     return answer;
   }
-  // A game waiting for the mouse polls without pausing: while nothing is
-  // drawn, each query gives the processor back for a moment.
   const bool drawn = PictureChanged();
-  if (!drawn) std::this_thread::sleep_for(kIdleWait);
+  if (!drawn) IdleWait();
   SDL_PumpEvents();
-  const GamePoint before = pointer_;
+  const MouseState before = realMouse_;
   HandleQueuedEvents();
-  if (drawn || pointer_ != before) PresentIfDue();
+  if (drawn || realMouse_ != before) lastActivity_ = SteadyClock::now();
+  if (drawn || realMouse_ != before) PresentIfDue();
   return mouse_.Query(realMouse_);
+}
+
+void SdlPlatform::IdleWait() {
+  if (SteadyClock::now() - lastActivity_ < kSettledAfter) {
+    std::this_thread::sleep_for(kIdleWait);
+  } else {
+    WaitForEvent(kSettledWait);
+  }
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {

@@ -39,6 +39,8 @@ class SdlPlatform final : public Platform {
 
  private:
   MouseState Query();
+  // The pause of a query that finds nothing to show.
+  void IdleWait();
   // Handles every queued event: closing ends the run, the keys of the
   // window (fullscreen, screenshot), and in a live game the pointer moves.
   void PumpEvents();
@@ -72,6 +74,7 @@ class SdlPlatform final : public Platform {
   GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
+  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
 };
 
 }  // namespace platform::sdl
