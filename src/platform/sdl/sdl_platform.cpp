@@ -26,6 +26,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledAfter{250};
 constexpr milliseconds kSettledWait{10};
+// Work between two pauses shorter than this counts as a step of one animation.
+constexpr milliseconds kStepGap{kMsPerTick};
 
 bool IsFullscreenKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return true;
@@ -77,9 +79,15 @@ void SdlPlatform::IdleWait() {
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
-  const auto deadline = SteadyClock::now() + milliseconds{ticks * kMsPerTick};
+  // An animation pauses between its steps. Timing a pause from the end of the
+  // one just before keeps the drawing and presenting between them from
+  // adding up, so a slide of 91 ticks takes 1820 ms and not more.
+  const auto now = SteadyClock::now();
+  const bool stepping = now - lastPauseEnd_ < kStepGap;
+  const auto deadline = (stepping ? lastPauseEnd_ : now) + milliseconds{ticks * kMsPerTick};
   mouse_.Pause(ticks);
   SleepUntil(deadline);
+  lastPauseEnd_ = deadline;
   EndIfReplayRanOut();
 }
 

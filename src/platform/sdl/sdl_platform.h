@@ -74,6 +74,7 @@ class SdlPlatform final : public Platform {
   GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
+  SteadyClock::time_point lastPauseEnd_{};  // the deadline the last pause slept to
   SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
 };
 
