@@ -1,0 +1,40 @@
+#pragma once
+// The real program started on a display, watched from outside: when it
+// ends, with which code, and how much processor time it has used.
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace window {
+
+class GameProcess {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Standard output and error go to outputFile.
+  GameProcess(const std::vector<std::string>& argv, const std::string& display,
+              const std::string& outputFile);
+  ~GameProcess();  // kills it if still running
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  Clock::time_point Started() const { return started_; }
+
+  // The exit code (or 128 + signal) once it has ended, polling every 100 us
+  // until the deadline; the time it was seen to end goes to endedAt.
+  std::optional<int> WaitUntil(Clock::time_point deadline, Clock::time_point* endedAt = nullptr);
+
+  // Processor time of all its threads so far, from the kernel's accounting.
+  std::chrono::nanoseconds CpuTime() const;
+
+ private:
+  pid_t pid_ = -1;
+  Clock::time_point started_;
+  std::optional<int> code_;
+};
+
+}  // namespace window

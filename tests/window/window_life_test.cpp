@@ -1,0 +1,128 @@
+// Closing the game's real window, at any moment of the game, ends the
+// program within 100 ms with exit code 0: during the title walk, a slide,
+// the glimpse, the quit confirmation and the winning sequence. Each case
+// starts its own Xvfb and plays the moments replay in the window in real
+// time, then closes the window as a window manager does.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "fixture_data.h"
+#include "game_process.h"
+#include "temp_dir.h"
+#include "x_client.h"
+#include "xvfb_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr auto kExitLimit = 1000ms;  // the leak check at exit is not the game's time
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr auto kExitLimit = 1000ms;
+#else
+constexpr auto kExitLimit = 100ms;
+#endif
+#else
+constexpr auto kExitLimit = 100ms;
+#endif
+
+struct Moment {
+  const char* name;
+  std::chrono::milliseconds after;  // from the moment's last replay event
+};
+
+struct Mark {
+  std::uint64_t ms = 0;
+  int answers = -1;
+};
+
+// The "# moment NAME ANSWERS" line of the replay: the time of the event
+// before it and the answers shown by the close.
+Mark FindMark(const fs::path& replay, const std::string& name) {
+  std::ifstream in(replay);
+  std::string line;
+  Mark mark;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string first, second, moment;
+    if (line.starts_with("# moment ")) {
+      words >> first >> second >> moment;
+      if (moment == name && (words >> mark.answers)) return mark;
+    } else if (!line.empty() && line[0] != '#') {
+      words >> mark.ms;
+    }
+  }
+  return {};
+}
+
+// The program of this build, or another one named in GLOAMBEAST (to try a
+// change of the window code against the same moments).
+std::string Program() {
+  const char* other = std::getenv("GLOAMBEAST");
+  return other != nullptr ? other : GLOAMBEAST_BINARY;
+}
+
+int FilesIn(const fs::path& dir) {
+  std::error_code error;
+  int count = 0;
+  for (auto it = fs::directory_iterator(dir, error); !error && it != fs::directory_iterator(); ++it) ++count;
+  return count;
+}
+
+void PrintTo(const Moment& moment, std::ostream* os) { *os << moment.name; }
+
+class WindowLife : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
+  const Moment& moment = GetParam();
+  std::string why;
+  std::optional<window::XvfbServer> server = window::XvfbServer::Start(why);
+  if (!server) GTEST_SKIP() << "no virtual display: " << why;
+  std::optional<window::XClient> x = window::XClient::Open(server->Display());
+  ASSERT_TRUE(x) << "cannot connect to " << server->Display();
+
+  const Mark mark = FindMark(GLOAM_MOMENTS_REPLAY, moment.name);
+  ASSERT_GE(mark.answers, 0) << "no moment " << moment.name << " in the replay";
+  gloamtest::TempDir dir;
+  fixture::WriteFixtureData(dir.Path() / "data");
+  const fs::path shots = dir.Path() / "shots";
+  window::GameProcess game({Program(), "--replay", GLOAM_MOMENTS_REPLAY, "--data",
+                            (dir.Path() / "data").string(), "--screenshots", shots.string()},
+                           server->Display(), (dir.Path() / "output.txt").string());
+
+  const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
+  ASSERT_TRUE(shown) << "no window appeared";
+  // The game clock starts with the window; a replay is played in real time.
+  const auto due = Clock::now() + std::chrono::milliseconds(mark.ms) + moment.after;
+  ASSERT_FALSE(game.WaitUntil(due)) << "the game ended before the moment";
+
+  x->AskToClose(*shown);
+  const auto asked = Clock::now();
+  Clock::time_point ended;
+  const std::optional<int> code = game.WaitUntil(asked + 10s, &ended);
+  ASSERT_TRUE(code) << "the program did not end after the window was closed";
+  EXPECT_EQ(*code, 0);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - asked);
+  EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
+  EXPECT_EQ(FilesIn(shots), mark.answers) << "the window was not closed at the moment meant";
+  std::cout << moment.name << ": ended " << took.count() << " us after the close\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WindowLife,
+                         ::testing::Values(Moment{"title", 1500ms}, Moment{"quit", 300ms},
+                                           Moment{"slide", 900ms}, Moment{"glimpse", 1000ms},
+                                           Moment{"win", 9400ms}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Measures the game's real window from outside, on the display in DISPLAY:
+//
+//   gloam_window_probe startup RUNS -- GAME ARGS...
+//       process start to the window, and to the first frame showing
+//       anything (the title picture: the screen is black until then)
+//   gloam_window_probe idle SECONDS -- GAME ARGS...
+//       processor time the game uses while it waits for a command, over
+//       SECONDS (three clicks first end the title and the play screen)
+//   gloam_window_probe latency PRESSES -- GAME ARGS...
+//       from a press on the Operate button (sent through XTest) to the
+//       frame in the window showing the button framed
+//
+// The game must be started with the real mouse (no --replay) for idle and
+// latency. Times in milliseconds; figures on standard output.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game_process.h"
+#include "x_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+[[noreturn]] void Stop(const char* why) {
+  std::fprintf(stderr, "gloam_window_probe: %s\n", why);
+  std::exit(1);
+}
+
+struct Session {
+  window::XClient x;
+  std::optional<window::GameProcess> game;
+  window::WindowId window = 0;
+};
+
+std::string DisplayName() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) Stop("DISPLAY is not set");
+  return display;
+}
+
+void Launch(Session& s, const std::vector<std::string>& game) {
+  s.game.emplace(game, DisplayName(), "/dev/null");
+  const auto found = s.x.FindGameWindow(s.game->Pid(), 20s);
+  if (!found) Stop("no game window appeared");
+  s.window = *found;
+}
+
+void ClickAt(Session& s, int gameX, int gameY) {
+  const auto [x, y] = s.x.GameToWindow(s.window, gameX, gameY);
+  if (!s.x.MoveTo(s.window, x, y)) Stop("built without XTest: no pointer to move");
+  s.x.Button(1, true);
+  std::this_thread::sleep_for(60ms);
+  s.x.Button(1, false);
+}
+
+// Past the title's two walks and the play screen, into the command loop.
+void IntoTheStartRoom(Session& s) {
+  std::this_thread::sleep_for(1500ms);
+  for (int i = 0; i < 3; ++i) {
+    ClickAt(s, 160, 100);
+    std::this_thread::sleep_for(400ms);
+  }
+  std::this_thread::sleep_for(1000ms);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void Close(Session& s) {
+  s.x.AskToClose(s.window);
+  if (!s.game->WaitUntil(Clock::now() + 5s)) Stop("the game did not end when closed");
+}
+
+int Startup(Session& s, int runs, const std::vector<std::string>& game) {
+  std::vector<double> toWindow, toPicture;
+  for (int run = 0; run < runs; ++run) {
+    Launch(s, game);
+    toWindow.push_back(Ms(Clock::now() - s.game->Started()));
+    const auto deadline = Clock::now() + 20s;
+    while (!s.x.ShowsAnything(s.window))
+      if (Clock::now() > deadline) Stop("the window stayed black");
+    toPicture.push_back(Ms(Clock::now() - s.game->Started()));
+    Close(s);
+    s.game.reset();
+  }
+  std::printf("startup: %d runs; window mapped after %.1f ms, title picture shown after %.1f ms "
+              "(medians; fastest %.1f, slowest %.1f)\n",
+              runs, Median(toWindow), Median(toPicture),
+              *std::min_element(toPicture.begin(), toPicture.end()),
+              *std::max_element(toPicture.begin(), toPicture.end()));
+  return 0;
+}
+
+int Idle(Session& s, double seconds, const std::vector<std::string>& game) {
+  Launch(s, game);
+  IntoTheStartRoom(s);
+  const auto cpuBefore = s.game->CpuTime();
+  const auto before = Clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  const auto cpu = s.game->CpuTime() - cpuBefore;
+  const auto wall = Clock::now() - before;
+  std::printf("idle: %.3f s of processor time in %.3f s waiting for a command: %.2f%% of one core\n",
+              std::chrono::duration<double>(cpu).count(), std::chrono::duration<double>(wall).count(),
+              100.0 * std::chrono::duration<double>(cpu).count() /
+                  std::chrono::duration<double>(wall).count());
+  Close(s);
+  return 0;
+}
+
+int Latency(Session& s, int presses, const std::vector<std::string>& game) {
+  Launch(s, game);
+  IntoTheStartRoom(s);
+  // The top edge of the Operate button's frame, (270,90)-(300,90).
+  const auto [frameX, frameY] = s.x.GameToWindow(s.window, 285, 90);
+  const auto [verbX, verbY] = s.x.GameToWindow(s.window, 285, 105);
+  std::vector<double> latencies;
+  for (int i = 0; i < presses; ++i) {
+    s.x.MoveTo(s.window, verbX, verbY);
+    std::this_thread::sleep_for(100ms);
+    const window::Rgb unframed = s.x.Pixel(s.window, frameX, frameY);
+    s.x.Button(1, true);
+    const auto pressed = Clock::now();
+    while (s.x.Pixel(s.window, frameX, frameY) == unframed)
+      if (Clock::now() - pressed > 2s) Stop("the verb was never framed");
+    latencies.push_back(Ms(Clock::now() - pressed));
+    std::this_thread::sleep_for(40ms);
+    s.x.Button(1, false);
+    std::this_thread::sleep_for(100ms);
+    ClickAt(s, 165, 50);  // Hotspot3: door 3 is locked, the answer has no animation
+    std::this_thread::sleep_for(300ms);
+  }
+  std::printf("latency: %d presses; press to framed verb in the window: median %.2f ms, "
+              "fastest %.2f, slowest %.2f\n",
+              presses, Median(latencies), *std::min_element(latencies.begin(), latencies.end()),
+              *std::max_element(latencies.begin(), latencies.end()));
+  Close(s);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5 || std::string(argv[3]) != "--") Stop("usage: gloam_window_probe startup|idle|latency N -- GAME ARGS...");
+  const std::string mode = argv[1];
+  const double amount = std::atof(argv[2]);
+  const std::vector<std::string> game(argv + 4, argv + argc);
+  std::optional<window::XClient> x = window::XClient::Open(DisplayName());
+  if (!x) Stop("cannot connect to the display");
+  Session s{std::move(*x), std::nullopt, 0};
+  if (mode == "startup") return Startup(s, static_cast<int>(amount), game);
+  if (mode == "idle") return Idle(s, amount, game);
+  if (mode == "latency") return Latency(s, static_cast<int>(amount), game);
+  Stop("unknown mode");
+}
