@@ -12,7 +12,7 @@
 namespace window {
 
 GameProcess::GameProcess(const std::vector<std::string>& argv, const std::string& display,
-                         const std::string& outputFile) {
+                         const std::string& outputFile, const Environment& environment) {
   started_ = Clock::now();
   pid_ = ::fork();
   if (pid_ != 0) return;
@@ -20,6 +20,7 @@ GameProcess::GameProcess(const std::vector<std::string>& argv, const std::string
   ::dup2(out, STDOUT_FILENO);
   ::dup2(out, STDERR_FILENO);
   ::setenv("DISPLAY", display.c_str(), 1);
+  for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);

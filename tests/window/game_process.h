@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace window {
@@ -14,9 +15,11 @@ class GameProcess {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Standard output and error go to outputFile.
+  using Environment = std::vector<std::pair<std::string, std::string>>;
+
+  // Standard output and error go to outputFile; environment adds to ours.
   GameProcess(const std::vector<std::string>& argv, const std::string& display,
-              const std::string& outputFile);
+              const std::string& outputFile, const Environment& environment = {});
   ~GameProcess();  // kills it if still running
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
