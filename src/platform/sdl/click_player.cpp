@@ -21,7 +21,9 @@ ClickPlayer::ClickPlayer() {
 
 ClickPlayer::~ClickPlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The audio subsystem goes with the process: quitting it joins SDL's ALSA
+  // hotplug thread, which sleeps in 100 ms steps and scans the sound cards
+  // once more on its way out, and would hold up a closed window's exit.
 }
 
 void ClickPlayer::Play() {

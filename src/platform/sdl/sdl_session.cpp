@@ -39,6 +39,8 @@ SdlSession::SdlSession() {
   }
 }
 
-SdlSession::~SdlSession() { SDL_Quit(); }
+// Video only: the window, the display and the pointer are given back; the
+// click's audio is left to end with the process (see ClickPlayer).
+SdlSession::~SdlSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 }  // namespace platform::sdl
