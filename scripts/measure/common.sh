@@ -2,6 +2,7 @@
 # build-perf, RelWithDebInfo), built with the game's own pictures.
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build=${BUILD:-build-perf}
+scripts/ensure-packages.sh xvfb xauth hyperfine libxtst-dev
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target gloambeast gloam_data gloam_window_probe \
   gloam_window_replays gloam_benchmarks >/dev/null
