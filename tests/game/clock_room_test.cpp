@@ -10,7 +10,7 @@ const TurnCase kCases[] = {
      {"DON'T YOU LIKE THE ROOM"}, {.progress = 3}, HatchRoom, {{0, 0, picHatchRoom}}},
     {"2 taking the clock", {.progress = 3}, Take, Hotspot1, NoObject,
      {"YOU'RE THE NEW OWNER OF THIS", "RATHER HEAVY CLOCK"}, {.progress = 3, .hasClock = 1},
-     ClockRoom, {{2, 2, patchClockTaken}}, 91},
+     ClockRoom, {{2, 2, patchClockTaken}}, 91, {{90, {2, 2, patchClockTaken}, false}}},
     {"2 taking it again after the throw", {.progress = 7, .hasCoin = 1}, Take, Hotspot1,
      NoObject, {"YOU'RE THE NEW OWNER OF THIS", "RATHER HEAVY CLOCK"},
      {.progress = 7, .hasClock = 1, .hasCoin = 1}, ClockRoom, {{2, 2, patchClockTaken}}, 91},

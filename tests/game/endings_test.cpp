@@ -106,11 +106,13 @@ class WinTest : public GameTest {
     };
     startMs = Backend().Clock().Now();
     Backend().pauses.clear();
+    if (probe) probe();
     testing::internal::CaptureStdout();
     const int code = ExitCodeOf([] { game::DispatchTurn(); });
     out = testing::internal::GetCapturedStdout();
     return code;
   }
+  std::function<void()> probe;  // sets hooks on the new backend before the sequence
   std::uint64_t startMs = 0;
   std::string out;
   // The closing screen as the final wait begins.
@@ -153,6 +155,43 @@ TEST_F(WinTest, TheClosingScreenHasTheTextAndTheWalkersTrail) {
   const auto figure = fixture::BlockOf(game::Asset::spriteWalker).pixels;
   EXPECT_EQ(walkerTrail, ColumnRepeated(figure, 26, 0, 300));
   EXPECT_EQ(titleBelow, fixture::Crop(fixture::TitlePicture(), 0, 161, 319, 199).pixels);
+}
+
+// Each picture is drawn before the pause that holds it, each answer after
+// the drawing it goes with.
+TEST_F(WinTest, DrawsEachStepBeforeItsPause) {
+  const auto figure = fixture::BlockOf(game::Asset::spriteWalker).pixels;
+  probe = [&] {
+    Backend().onShown = [&] {
+      switch (Backend().shown.size()) {
+        case 1:
+          EXPECT_TRUE(Holds(52, 40, game::Asset::patchCreatureAbsent));
+          EXPECT_TRUE(Holds(210, 0, game::Asset::patchFinaleInventory));
+          break;
+        case 2:
+          EXPECT_TRUE(Holds(52, 40, game::Asset::patchCreatureAbsent)) << "still the jukebox room";
+          break;
+        case 3:
+          EXPECT_TRUE(Holds(0, 0, game::Asset::picNight));
+          EXPECT_EQ(Region(121, 0, 210, 80), std::vector<std::uint8_t>(90 * 81, 0));
+          break;
+      }
+    };
+    Backend().onPause = [&] {
+      switch (Backend().pauses.size()) {
+        case 1: EXPECT_TRUE(Holds(0, 0, game::Asset::picHatchRoom)); break;
+        case 2: EXPECT_TRUE(Holds(0, 0, game::Asset::picStartRoom)); break;
+        case 4: EXPECT_TRUE(Holds(0, 0, game::Asset::picDay)); break;
+        case 10:  // the walk's first pause
+          EXPECT_EQ(Region(21, 120, 46, 160), figure);
+          EXPECT_EQ(TextAt(10, 40), "THE WORLD");
+          EXPECT_EQ(TextAt(10, 55), "") << "the prompt comes after the walk";
+          break;
+      }
+    };
+  };
+  EXPECT_EQ(Win(Mouse().Wait(12000).Command(Take, Hotspot2).Wait(40000).Click(160, 100)), 0);
+  EXPECT_EQ(Backend().shown.size(), 8u);
 }
 
 TEST_F(WinTest, AButtonHeldThroughTheSequenceEndsItAtThePrompt) {

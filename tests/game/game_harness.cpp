@@ -49,6 +49,7 @@ std::uint16_t ProbeBackend::MouseButtons() {
 
 void ProbeBackend::MessagesShown() {
   shown.push_back({Clock().Now(), PanelOf(Screen())});
+  if (onShown) onShown();
   ReplayBackend::MessagesShown();
 }
 

@@ -38,7 +38,8 @@ class ProbeBackend : public platform::ReplayBackend {
   std::vector<std::uint16_t> pauses;
   int clicks = 0;
   std::vector<Shown> shown;
-  std::function<void()> onPause, onButtons;
+  // Called as a pause or a button query begins, and once an answer is shown.
+  std::function<void()> onPause, onButtons, onShown;
 };
 
 // The mouse over game time, click by click.

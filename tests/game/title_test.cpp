@@ -66,12 +66,19 @@ TEST_F(TitleTest, ASecondPressStopsTheWalkUpAfterAtLeastOneStep) {
 }
 
 TEST_F(TitleTest, ThePlayScreenWaitsForANewPressBeforeTheStartRoom) {
-  // The button that ended the title is still down as the play screen comes.
-  Install(Mouse().Hold(160, 100, 1, 500).Hold(160, 100, 0, 500).Click(160, 100).Events());
+  // The button that ended the title is still down as the play screen comes;
+  // the press that shows the start room is held on a verb button.
+  const auto [verbX, verbY] = VerbSpot(Verb::Operate);
+  Install(Mouse()
+              .Hold(160, 100, 1, 500)
+              .Hold(160, 100, 0, 500)
+              .Hold(verbX, verbY, 1, 300)
+              .Hold(verbX, verbY, 0, 10)
+              .Events());
   game::StartUp();
   gfx::ShowCursor();
   game::DispatchTurn();  // room 0: the play screen
-  EXPECT_GE(Backend().Clock().Now(), 1000u);
+  EXPECT_GE(Backend().Clock().Now(), 1300u) << "back to the loop only once that press is over";
   EXPECT_EQ(gameState.room, RoomId::StartRoom);
   EXPECT_TRUE(Holds(0, 0, game::Asset::picStartRoom));
   EXPECT_EQ(Pixel(310, 195), fixture::PlayScreen().At(310, 195));

@@ -21,7 +21,18 @@ TEST_P(RoomTurn, AnswersAsItsTableSays) {
   const TurnCase& c = GetParam();
   StartInRoom(c.room);
   SetStory(c.before);
+  Backend().onPause = [&] {
+    const int pause = static_cast<int>(Backend().pauses.size());
+    for (const Seen& seen : c.during) {
+      if (seen.pause != pause) continue;
+      const Placed& p = seen.picture;
+      EXPECT_EQ(static_cast<bool>(Holds(p.x, p.y, p.asset)), seen.shown)
+          << "pause " << pause << ": (" << p.x << "," << p.y << ") "
+          << game::RowOf(p.asset).name << (seen.shown ? " not yet drawn" : " drawn too early");
+    }
+  };
   Give(c.verb, c.first, c.second);
+  Backend().onPause = nullptr;
 
   std::array<std::string, 5> panel;
   std::copy(c.panel.begin(), c.panel.end(), panel.begin());

@@ -21,6 +21,14 @@ struct Placed {
   game::Asset asset;
 };
 
+// What the screen must (or must not yet) show as a given pause of the row
+// begins, counting its pauses from 0: the order of drawings and pauses.
+struct Seen {
+  int pause;
+  Placed picture;
+  bool shown = true;
+};
+
 struct TurnCase {
   std::string name;
   Story before;
@@ -32,6 +40,7 @@ struct TurnCase {
   RoomId roomAfter;
   std::vector<Placed> pictures = {};
   int ticks = 0;  // all the pauses of the row's animations
+  std::vector<Seen> during = {};
   RoomId room = RoomId::NoRoom;  // where the command is given
 };
 
