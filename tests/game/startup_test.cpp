@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "fixture_data.h"
 #include "game/assets.h"
@@ -36,6 +40,27 @@ TEST_F(StartUpTest, CutsEverySheetBlockIntoItsHandleWithoutShowingAnything) {
       << "the cutting must not show on the screen";
   EXPECT_EQ(gfx::CurrentDrawTarget(), gfx::ScreenBase());
   EXPECT_EQ(gfx::CurrentBlitTarget(), gfx::ScreenBase());
+}
+
+// The off-screen surface is cleared once, not between sheets: past the edge
+// of a narrower sheet a block holds what the sheet before left there.
+TEST_F(StartUpTest, CutsPastANarrowSheetsEdgeFromTheSheetBefore) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("gloam-game-narrow-" + std::to_string(::getpid()));
+  fixture::WriteFixtureData(dir);
+  const fixture::Image narrow = fixture::Crop(fixture::Sheet(1), 0, 0, 229, 180);
+  {
+    const auto bytes = pictures::EncodeSheet(230, 181, narrow.pixels);
+    std::ofstream(dir / "SCREEN26.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  pictures::SetDataDirectory(dir);
+  game::StartUp();
+  std::filesystem::remove_all(dir);
+  const game::AssetRow& ajar = game::RowOf(Asset::patchHatchDoorAjar);  // x 238-260
+  EXPECT_EQ(game::patchHatchDoorAjar->pixels,
+            fixture::Crop(fixture::Sheet(0), ajar.x1, ajar.y1, ajar.x2, ajar.y2).pixels);
+  EXPECT_EQ(game::picHatchRoom->pixels, fixture::BlockOf(Asset::picHatchRoom).pixels);
 }
 
 TEST_F(StartUpTest, ReadsTheStartRoomSheetFirst) {
