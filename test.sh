@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: once as built, once more under the
+# address and undefined-behaviour sanitizers with leak checking, then a
+# minute of fuzzing for each file reader.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/ensure-packages.sh xvfb xauth
+scripts/ensure-packages.sh xvfb xauth libxtst-dev
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+scripts/sanitize.sh build-asan
+scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
