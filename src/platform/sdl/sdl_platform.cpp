@@ -26,6 +26,8 @@ using std::chrono::milliseconds;
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledAfter{250};
 constexpr milliseconds kSettledWait{10};
+// Enough for the game to test a press against every button and object.
+constexpr int kEagerQueries = 32;
 // Work between two pauses shorter than this counts as a step of one animation.
 constexpr milliseconds kStepGap{kMsPerTick};
 
@@ -66,11 +68,18 @@ MouseState SdlPlatform::Query() {
   const MouseState before = realMouse_;
   HandleQueuedEvents();
   if (drawn || realMouse_ != before) lastActivity_ = SteadyClock::now();
+  // A press or a release is answered at once: the game's next few tests of
+  // the mouse run without a pause, so its highlight is drawn without delay.
+  if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
   if (drawn || realMouse_ != before) PresentIfDue();
   return mouse_.Query(realMouse_);
 }
 
 void SdlPlatform::IdleWait() {
+  if (eagerQueries_ > 0) {
+    --eagerQueries_;
+    return;
+  }
   if (SteadyClock::now() - lastActivity_ < kSettledAfter) {
     std::this_thread::sleep_for(kIdleWait);
   } else {

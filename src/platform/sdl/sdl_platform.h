@@ -75,6 +75,7 @@ class SdlPlatform final : public Platform {
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
   SteadyClock::time_point lastPauseEnd_{};  // the deadline the last pause slept to
+  int eagerQueries_ = 0;  // queries left that do not pause, after a press or release
   SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
 };
 
