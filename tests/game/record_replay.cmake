@@ -1,0 +1,38 @@
+# A run recorded while it is replayed plays back to the same pictures: the
+# whole game to the win, headless, screenshot by screenshot.
+#   -DGLOAMBEAST=... -DWRITE_FIXTURE=... -DREPLAY=... -DWORK_DIR=...
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND ${WRITE_FIXTURE} ${WORK_DIR}/data RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "writing the fixture pictures failed: ${code}")
+endif()
+
+function(play replay record shots)
+  set(args --headless --data ${WORK_DIR}/data --replay ${replay} --screenshots ${shots})
+  if(record)
+    list(APPEND args --record ${record})
+  endif()
+  execute_process(COMMAND ${GLOAMBEAST} ${args} RESULT_VARIABLE code OUTPUT_QUIET ERROR_QUIET)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "playing ${replay} ended with ${code}, not 0")
+  endif()
+endfunction()
+
+play(${REPLAY} ${WORK_DIR}/recorded.replay ${WORK_DIR}/first)
+play(${WORK_DIR}/recorded.replay "" ${WORK_DIR}/second)
+
+file(GLOB first RELATIVE ${WORK_DIR}/first ${WORK_DIR}/first/*.png)
+file(GLOB second RELATIVE ${WORK_DIR}/second ${WORK_DIR}/second/*.png)
+list(LENGTH first count)
+if(count LESS 40 OR NOT first STREQUAL second)
+  message(FATAL_ERROR "screenshots differ in number: ${first} vs ${second}")
+endif()
+foreach(name IN LISTS first)
+  file(SHA256 ${WORK_DIR}/first/${name} a)
+  file(SHA256 ${WORK_DIR}/second/${name} b)
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "screenshot ${name} differs between the run and its recording")
+  endif()
+endforeach()
+message(STATUS "${count} screenshots alike")
