@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-          libbenchmark-dev librsvg2-bin netpbm "$@")
+          libbenchmark-dev librsvg2-bin netpbm python3 "$@")
 
 missing=()
 for p in "${packages[@]}"; do
