@@ -60,7 +60,7 @@ void Build(const Options& options) {
     WriteSheetFile(options.data / std::string(game::kSheetFiles[s]), composed.sheets[s]);
 
   const IndexImage* title = nullptr;
-  for (const ScreenSpec& screen : manifest.screens) {
+  for (const ScreenEntry& screen : manifest.screens) {
     const IndexImage& image = renderer.State(screen.picture, screen.state);
     WritePictureFile(options.data / screen.file, image, palette);
     WriteIndexPgm(options.work / fs::path(screen.file).replace_extension(".pgm"), image);
@@ -82,7 +82,7 @@ void Build(const Options& options) {
   }
   WritePng(options.data / "contact-sheet.png", ContactSheet(sheetOrder, palette));
 
-  for (const PictureSpec& picture : manifest.pictures)
+  for (const PictureEntry& picture : manifest.pictures)
     for (const auto& [state, layers] : picture.states)
       WritePng(options.work / "review" / (picture.name + "-" + state + ".png"),
                Colourize(renderer.State(picture.name, state), palette, 3));

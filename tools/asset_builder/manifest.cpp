@@ -58,14 +58,14 @@ void Expect(bool ok, const std::string& where, const char* form) {
 
 }  // namespace
 
-const LayerSpec& PictureSpec::Layer(const std::string& layerName) const {
-  for (const LayerSpec& layer : layers)
+const LayerEntry& PictureEntry::Layer(const std::string& layerName) const {
+  for (const LayerEntry& layer : layers)
     if (layer.name == layerName) return layer;
   throw std::runtime_error("picture " + name + " has no layer " + layerName);
 }
 
-const PictureSpec& Manifest::Picture(const std::string& name) const {
-  for (const PictureSpec& picture : pictures)
+const PictureEntry& Manifest::Picture(const std::string& name) const {
+  for (const PictureEntry& picture : pictures)
     if (picture.name == name) return picture;
   throw std::runtime_error("no picture " + name);
 }
@@ -92,7 +92,7 @@ Manifest Manifest::Load(const std::filesystem::path& file) {
       return;
     }
     if (manifest.pictures.empty()) throw std::runtime_error(where + "'" + what + "' before any picture");
-    PictureSpec& picture = manifest.pictures.back();
+    PictureEntry& picture = manifest.pictures.back();
     if (what == "state") {
       Expect(w.size() >= 3, where, "state NAME LAYER...");
       if (picture.states.count(w[1])) throw std::runtime_error(where + "state " + w[1] + " twice");
@@ -100,7 +100,7 @@ Manifest Manifest::Load(const std::filesystem::path& file) {
       picture.states[w[1]] = std::vector<std::string>(w.begin() + 2, w.end());
     } else if (what == "layer") {
       Expect(w.size() >= 3, where, "layer NAME KIND ...");
-      LayerSpec layer;
+      LayerEntry layer;
       layer.name = w[1];
       const std::string& kind = w[2];
       if (kind == "svg") {
@@ -128,7 +128,7 @@ Manifest Manifest::Load(const std::filesystem::path& file) {
       } else {
         throw std::runtime_error(where + "unknown layer kind '" + kind + "'");
       }
-      for (const LayerSpec& other : picture.layers)
+      for (const LayerEntry& other : picture.layers)
         if (other.name == layer.name) throw std::runtime_error(where + "layer " + layer.name + " twice");
       picture.layers.push_back(layer);
     } else {

@@ -22,7 +22,7 @@ namespace art {
 
 enum class LayerKind { Svg, Grid, Labels, Text };
 
-struct LayerSpec {
+struct LayerEntry {
   std::string name;
   LayerKind kind = LayerKind::Svg;
   std::filesystem::path file;  // Svg, Grid: relative to the assets directory
@@ -32,31 +32,31 @@ struct LayerSpec {
   char symbol = 'w';           // Text
 };
 
-struct PictureSpec {
+struct PictureEntry {
   std::string name;
   int width = 0, height = 0;
-  std::vector<LayerSpec> layers;
+  std::vector<LayerEntry> layers;
   std::map<std::string, std::vector<std::string>> states;
 
-  const LayerSpec& Layer(const std::string& layerName) const;
+  const LayerEntry& Layer(const std::string& layerName) const;
 };
 
-struct BlockSpec {
+struct BlockCut {
   std::string asset, picture, state;
   int x = 0, y = 0;
 };
 
-struct ScreenSpec {
+struct ScreenEntry {
   std::string file, picture, state;
 };
 
 struct Manifest {
-  std::vector<PictureSpec> pictures;
-  std::vector<BlockSpec> blocks;
-  std::vector<ScreenSpec> screens;
+  std::vector<PictureEntry> pictures;
+  std::vector<BlockCut> blocks;
+  std::vector<ScreenEntry> screens;
 
   static Manifest Load(const std::filesystem::path& file);
-  const PictureSpec& Picture(const std::string& name) const;
+  const PictureEntry& Picture(const std::string& name) const;
 };
 
 // The words written into the label bands: list name -> rows 1 to 4.

@@ -26,7 +26,7 @@ const IndexImage& Renderer::State(const std::string& pictureName, const std::str
   const auto key = std::make_pair(pictureName, stateName);
   if (auto found = states_.find(key); found != states_.end()) return found->second;
 
-  const PictureSpec& picture = manifest_.Picture(pictureName);
+  const PictureEntry& picture = manifest_.Picture(pictureName);
   const auto state = picture.states.find(stateName);
   if (state == picture.states.end())
     throw std::runtime_error("picture " + pictureName + " has no state " + stateName);
@@ -36,7 +36,7 @@ const IndexImage& Renderer::State(const std::string& pictureName, const std::str
   return states_.emplace(key, Quantize(stack, palette_)).first->second;
 }
 
-const RgbaImage& Renderer::Layer(const PictureSpec& picture, const LayerSpec& layer) {
+const RgbaImage& Renderer::Layer(const PictureEntry& picture, const LayerEntry& layer) {
   const auto key = std::make_pair(picture.name, layer.name);
   if (auto found = layers_.find(key); found != layers_.end()) return found->second;
   try {
@@ -46,7 +46,7 @@ const RgbaImage& Renderer::Layer(const PictureSpec& picture, const LayerSpec& la
   }
 }
 
-RgbaImage Renderer::DrawLayer(const PictureSpec& picture, const LayerSpec& layer) {
+RgbaImage Renderer::DrawLayer(const PictureEntry& picture, const LayerEntry& layer) {
   RgbaImage image(picture.width, picture.height);
   switch (layer.kind) {
     case LayerKind::Svg: {

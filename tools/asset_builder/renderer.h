@@ -27,8 +27,8 @@ class Renderer {
   const IndexImage& State(const std::string& picture, const std::string& state);
 
  private:
-  const RgbaImage& Layer(const PictureSpec& picture, const LayerSpec& layer);
-  RgbaImage DrawLayer(const PictureSpec& picture, const LayerSpec& layer);
+  const RgbaImage& Layer(const PictureEntry& picture, const LayerEntry& layer);
+  RgbaImage DrawLayer(const PictureEntry& picture, const LayerEntry& layer);
 
   const Manifest& manifest_;
   const ArtPalette& palette_;
