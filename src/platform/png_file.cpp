@@ -13,9 +13,7 @@ std::vector<std::uint8_t> SurfaceToRgb(const Surface& screen, const DacPalette& 
   rgb.reserve(screen.size() * 3);
   for (const std::uint8_t index : screen) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
-      // DAC levels are 6 bits; anything above 63 is masked as the DAC would.
-      const auto level = static_cast<std::uint8_t>(palette[index * 3u + channel] & 0x3F);
-      rgb.push_back(static_cast<std::uint8_t>((level << 2) | (level >> 4)));
+      rgb.push_back(DacTo8Bit(palette[index * 3u + channel]));
     }
   }
   return rgb;

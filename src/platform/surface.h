@@ -15,4 +15,11 @@ using Surface = std::array<std::uint8_t, kSurfaceBytes>;
 inline constexpr int kDacPaletteBytes = 768;
 using DacPalette = std::array<std::uint8_t, kDacPaletteBytes>;
 
+// A 6-bit DAC level as 8 bits, the way a VGA monitor reaches its full scale;
+// anything above 63 is masked as the DAC would.
+constexpr std::uint8_t DacTo8Bit(std::uint8_t level) {
+  const auto v = static_cast<std::uint8_t>(level & 0x3F);
+  return static_cast<std::uint8_t>((v << 2) | (v >> 4));
+}
+
 }  // namespace platform

@@ -12,12 +12,6 @@ namespace platform::sdl {
 
 using Frame = std::array<std::uint32_t, kSurfaceBytes>;
 
-// A 6-bit DAC level as 8 bits, the way a VGA monitor's full scale is reached.
-constexpr std::uint8_t DacTo8Bit(std::uint8_t level) {
-  const auto v = static_cast<std::uint8_t>(level & 0x3F);
-  return static_cast<std::uint8_t>((v << 2) | (v >> 4));
-}
-
 void ConvertToFrame(const Surface& screen, const DacPalette& palette, Frame& frame);
 
 // Our arrow, its tip at game pixel (x, y); the parts beyond the picture's

@@ -67,11 +67,13 @@ MouseState SdlPlatform::Query() {
   SDL_PumpEvents();
   const MouseState before = realMouse_;
   HandleQueuedEvents();
-  if (drawn || realMouse_ != before) lastActivity_ = SteadyClock::now();
+  if (drawn || realMouse_ != before) {
+    lastActivity_ = SteadyClock::now();
+    PresentIfDue();
+  }
   // A press or a release is answered at once: the game's next few tests of
   // the mouse run without a pause, so its highlight is drawn without delay.
   if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
-  if (drawn || realMouse_ != before) PresentIfDue();
   return mouse_.Query(realMouse_);
 }
 
