@@ -1,9 +1,6 @@
 // Debian's netpbm reads the two built .pi1 files to exactly the pictures the
 // builder drew: every pixel the colour of its palette entry in palette.txt.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <fstream>
@@ -12,8 +9,7 @@
 #include <vector>
 
 #include "art_files.h"
-
-extern char** environ;
+#include "run_program.h"
 
 namespace arttest {
 namespace {
@@ -39,17 +35,10 @@ std::array<std::array<int, 3>, 16> SourcePalette() {
 
 // pi1toppm FILE > output, with no shell; its exit status.
 int RunPi1ToPpm(const fs::path& picture, const fs::path& output) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::string tool = GLOAM_PI1TOPPM, argument = picture.string();
-  char* argv[] = {tool.data(), argument.data(), nullptr};
-  pid_t child = 0;
-  const int error = posix_spawn(&child, tool.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (error != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  const gloamtest::Ending ending = gloamtest::RunProgram({GLOAM_PI1TOPPM, picture.string()});
+  if (!ending.exited) return -1;
+  std::ofstream(output, std::ios::binary) << ending.out;
+  return ending.code;
 }
 
 // A netpbm header: magic, width, height, maxval, one whitespace; the offset of the pixels.

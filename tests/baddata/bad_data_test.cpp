@@ -45,11 +45,11 @@ class BadData : public ::testing::Test {
   fs::path Data() const { return dir_.Path() / "data"; }
   fs::path Replay() const { return dir_.Path() / "wait.replay"; }
 
-  baddata::Ending Run(const fs::path& data, baddata::RunAs as = {}) const {
-    return baddata::RunProgram(
+  gloamtest::Ending Run(const fs::path& data, gloamtest::RunAs as = {}) const {
+    return gloamtest::RunProgram(
         {GLOAMBEAST_BINARY, "--headless", "--replay", Replay().string(), "--data", data.string()}, as);
   }
-  baddata::Ending Run() const { return Run(Data()); }
+  gloamtest::Ending Run() const { return Run(Data()); }
 
   void Truncate(const std::string& file, std::uintmax_t length) const {
     fs::resize_file(Data() / file, length);
@@ -67,7 +67,7 @@ class BadData : public ::testing::Test {
 };
 
 // One line, "gloambeast: ... (error N)", naming the file, N the exit code.
-void ExpectReport(const baddata::Ending& ending, int code, const std::string& file,
+void ExpectReport(const gloamtest::Ending& ending, int code, const std::string& file,
                   const std::string& alsoSays = {}) {
   ASSERT_TRUE(ending.exited) << ending.how;
   EXPECT_EQ(ending.code, code) << "it printed: " << ending.out;
@@ -81,7 +81,7 @@ void ExpectReport(const baddata::Ending& ending, int code, const std::string& fi
 }
 
 TEST_F(BadData, GoodPicturesPlayUntilTheReplayRunsOut) {
-  const baddata::Ending ending = Run();
+  const gloamtest::Ending ending = Run();
   ASSERT_TRUE(ending.exited) << ending.how;
   EXPECT_EQ(ending.code, 124);
   EXPECT_EQ(ending.out, "");
@@ -176,12 +176,12 @@ TEST_P(EachFile, ADirectoryInItsPlaceIsAccessDenied) {
 TEST_P(EachFile, UnreadableIsAccessDenied) {
   fs::permissions(Data() / GetParam(), fs::perms::none);
   // Root reads any file: the program then runs as the user nobody.
-  baddata::RunAs as;
+  gloamtest::RunAs as;
   if (::geteuid() == 0) {
     as.nobody = true;
     if (::access(GLOAMBEAST_BINARY, R_OK | X_OK) != 0) GTEST_SKIP() << "cannot run the program";
   }
-  const baddata::Ending ending = Run(Data(), as);
+  const gloamtest::Ending ending = Run(Data(), as);
   if (ending.exited && ending.code == 126) GTEST_SKIP() << "cannot drop root to the user nobody";
   ExpectReport(ending, 5, GetParam());
 }

@@ -2,12 +2,10 @@
 // lists in replays/: exit codes, the console and the screenshots.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "game/startup.h"
 #include "panel_reader.h"
 #include "platform/png_reader.h"
+#include "run_program.h"
 
 namespace gametest {
 namespace {
@@ -35,17 +34,12 @@ GameRun RunReplay(const std::string& name) {
   const fs::path shots =
       fs::temp_directory_path() / ("gloam-e2e-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(shots);
-  const std::string command = std::string("'") + GLOAMBEAST_BINARY + "' --headless --data '" +
-                              fixture::FixtureDir().string() + "' --replay '" +
-                              GLOAM_REPLAY_DIR + "/" + name + ".replay' --screenshots '" +
-                              shots.string() + "' 2>/dev/null";
+  const gloamtest::Ending ending = gloamtest::RunProgram(
+      {GLOAMBEAST_BINARY, "--headless", "--data", fixture::FixtureDir().string(), "--replay",
+       std::string(GLOAM_REPLAY_DIR) + "/" + name + ".replay", "--screenshots", shots.string()});
   GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 256> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ending.out;
+  run.exitCode = ending.exited ? ending.code : -1;
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(shots)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());

@@ -1,8 +1,5 @@
 // Our .pi1 reader and writer checked against Debian's netpbm converters.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 
 #include <fstream>
 #include <iterator>
@@ -11,8 +8,7 @@
 
 #include "gfx/surface.h"
 #include "pictures_test_support.h"
-
-extern char** environ;
+#include "run_program.h"
 
 namespace gloamtest {
 namespace {
@@ -20,20 +16,10 @@ namespace {
 // Runs `tool < input > output` with no shell. Empty when the tool cannot run.
 std::optional<int> RunFilter(const char* tool, const std::filesystem::path& input,
                              const std::filesystem::path& output) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  char* const argv[] = {const_cast<char*>(tool), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, tool, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return std::nullopt;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return std::nullopt;
-  if (WEXITSTATUS(status) == 127) return std::nullopt;
-  return WEXITSTATUS(status);
+  const Ending ending = RunProgram({tool}, {.input = input});
+  if (!ending.exited || ending.code == 127) return std::nullopt;
+  std::ofstream(output, std::ios::binary) << ending.out;
+  return ending.code;
 }
 
 struct Ppm {

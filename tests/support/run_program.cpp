@@ -9,27 +9,30 @@
 
 #include <chrono>
 
-namespace baddata {
+namespace gloamtest {
 namespace {
 
 constexpr uid_t kNobody = 65534;
 
-[[noreturn]] void ExecChild(const std::vector<std::string>& argv, RunAs as, int outWrite) {
+[[noreturn]] void ExecChild(const std::vector<std::string>& argv, const RunAs& as, int outWrite) {
   ::dup2(outWrite, STDOUT_FILENO);
-  const int null = ::open("/dev/null", O_WRONLY);
+  const int null = ::open("/dev/null", O_RDWR);
   ::dup2(null, STDERR_FILENO);
+  const int input = as.input.empty() ? null : ::open(as.input.c_str(), O_RDONLY);
+  if (input < 0) ::_exit(127);
+  ::dup2(input, STDIN_FILENO);
   if (as.nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
     ::_exit(126);
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
-  ::execv(args[0], args.data());
+  ::execvp(args[0], args.data());
   ::_exit(127);
 }
 
 }  // namespace
 
-Ending RunProgram(const std::vector<std::string>& argv, RunAs as, int timeoutSeconds) {
+Ending RunProgram(const std::vector<std::string>& argv, const RunAs& as) {
   int pipeEnds[2];
   Ending ending;
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -40,7 +43,7 @@ Ending RunProgram(const std::vector<std::string>& argv, RunAs as, int timeoutSec
   if (child == 0) ExecChild(argv, as, pipeEnds[1]);
   ::close(pipeEnds[1]);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(as.timeoutSeconds);
   bool hung = false;
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -72,4 +75,4 @@ Ending RunProgram(const std::vector<std::string>& argv, RunAs as, int timeoutSec
   return ending;
 }
 
-}  // namespace baddata
+}  // namespace gloamtest
