@@ -21,11 +21,13 @@ class SheetDirectory {
     if (::mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
     std::vector<std::uint8_t> pixels(319 * 200);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
     const std::vector<std::uint8_t> sheet = pictures::EncodeSheet(319, 200, pixels);
     for (std::string_view name : game::kSheetFiles) {
       std::ofstream out(path_ / name, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(sheet.data()), static_cast<std::streamsize>(sheet.size()));
+      out.write(reinterpret_cast<const char*>(sheet.data()),
+                static_cast<std::streamsize>(sheet.size()));
     }
   }
   ~SheetDirectory() {

@@ -45,8 +45,8 @@ void Broken(std::string_view what) {
 
 const std::filesystem::path& DataDirectory() {
   if (dataDirectory.empty()) {
-    dataDirectory = std::filesystem::temp_directory_path() /
-                    ("gloam-fuzz-" + std::to_string(::getpid()));
+    dataDirectory =
+        std::filesystem::temp_directory_path() / ("gloam-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataDirectory);
     std::atexit(RemoveDataDirectory);
   }
@@ -68,7 +68,8 @@ QuietPlatform& SetUpReaders() {
 
 void WriteDataFile(std::string_view fileName, std::span<const std::uint8_t> bytes) {
   std::ofstream out(DataDirectory() / fileName, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   Require(static_cast<bool>(out), "cannot write the data file");
 }
 
@@ -84,9 +85,9 @@ std::string TakeStdout() {
 }
 
 void CheckFailureReport(const std::string& output, std::string_view fileName, int code) {
-  static const std::set<int> kReaderNumbers = {
-      platform::kFileNotFound, platform::kPathNotFound, platform::kAccessDenied,
-      platform::kInvalidData, platform::kFileTooShort};
+  static const std::set<int> kReaderNumbers = {platform::kFileNotFound, platform::kPathNotFound,
+                                               platform::kAccessDenied, platform::kInvalidData,
+                                               platform::kFileTooShort};
   Require(kReaderNumbers.contains(code), "exit code is not one of the readers' numbers");
   const std::string tail = " (error " + std::to_string(code) + ")\n";
   Require(output.starts_with("gloambeast: "), "report does not start with the program's name");

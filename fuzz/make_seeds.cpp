@@ -41,21 +41,30 @@ void PictureSeeds(const fs::path& dir) {
 }
 
 void SheetSeeds(const fs::path& dir) {
-  struct Size { std::uint16_t w, h; };
+  struct Size {
+    std::uint16_t w, h;
+  };
   for (Size size : {Size{15, 2}, Size{16, 1}, Size{33, 3}, Size{319, 4}, Size{320, 2}}) {
-    const std::vector<std::uint8_t> sheet = pictures::EncodeSheet(size.w, size.h, Pattern(size.w, size.h));
+    const std::vector<std::uint8_t> sheet =
+        pictures::EncodeSheet(size.w, size.h, Pattern(size.w, size.h));
     const std::string name = "sheet-" + std::to_string(size.w) + "x" + std::to_string(size.h);
     Write(dir / name, sheet, sheet.size());
     Write(dir / (name + "-short"), sheet, sheet.size() - 1);
   }
   // The largest sheets the read area takes, and headers just past the limits.
   for (Size size : {Size{319, 200}, Size{320, 190}}) {
-    const std::vector<std::uint8_t> sheet = pictures::EncodeSheet(size.w, size.h, Pattern(size.w, size.h));
-    Write(dir / ("sheet-" + std::to_string(size.w) + "x" + std::to_string(size.h)), sheet, sheet.size());
+    const std::vector<std::uint8_t> sheet =
+        pictures::EncodeSheet(size.w, size.h, Pattern(size.w, size.h));
+    Write(dir / ("sheet-" + std::to_string(size.w) + "x" + std::to_string(size.h)), sheet,
+          sheet.size());
   }
-  const std::vector<std::vector<std::uint8_t>> headers = {
-      {0, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 0, 0}, {1, 0x41, 0, 1, 0, 0},
-      {0, 1, 0, 201, 0, 0}, {1, 0x40, 0, 191, 0, 0}, {0xFF, 0xF5, 0, 1, 0, 0}, {0, 16}};
+  const std::vector<std::vector<std::uint8_t>> headers = {{0, 0, 0, 1, 0, 0},
+                                                          {0, 1, 0, 0, 0, 0},
+                                                          {1, 0x41, 0, 1, 0, 0},
+                                                          {0, 1, 0, 201, 0, 0},
+                                                          {1, 0x40, 0, 191, 0, 0},
+                                                          {0xFF, 0xF5, 0, 1, 0, 0},
+                                                          {0, 16}};
   for (std::size_t i = 0; i < headers.size(); ++i)
     Write(dir / ("header-" + std::to_string(i)), headers[i], headers[i].size());
 }

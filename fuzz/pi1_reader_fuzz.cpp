@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Require(quiet.uploads == uploadsBefore + 1, "no palette upload");
     CheckPalette(quiet, data);
   } else {
-    fuzzing::Require(paletteCode == platform::kFileTooShort, "a short picture did not end with 100");
+    fuzzing::Require(paletteCode == platform::kFileTooShort,
+                     "a short picture did not end with 100");
     fuzzing::CheckFailureReport(paletteReport, kName, paletteCode);
     fuzzing::Require(quiet.uploads == uploadsBefore, "a short picture uploaded a palette");
   }
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::Require(pictureCode == 0 && pictureReport.empty(), "a whole picture was refused");
     CheckPixels(quiet, data);
   } else {
-    fuzzing::Require(pictureCode == platform::kFileTooShort, "a short picture did not end with 100");
+    fuzzing::Require(pictureCode == platform::kFileTooShort,
+                     "a short picture did not end with 100");
     fuzzing::CheckFailureReport(pictureReport, kName, pictureCode);
   }
   return 0;

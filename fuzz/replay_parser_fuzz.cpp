@@ -53,13 +53,16 @@ void CheckGood(const platform::ReplayParse& parsed, const std::vector<std::strin
 
 void CheckBad(const platform::ReplayParse& parsed, std::string_view text,
               const std::vector<std::string_view>& lines) {
-  fuzzing::Require(parsed.events.empty() && !parsed.error.empty(), "a bad file kept events or no reason");
-  fuzzing::Require(parsed.errorLine >= 1 && static_cast<std::size_t>(parsed.errorLine) <= lines.size(),
-                   "the bad line is not a line of the file");
+  fuzzing::Require(parsed.events.empty() && !parsed.error.empty(),
+                   "a bad file kept events or no reason");
+  fuzzing::Require(
+      parsed.errorLine >= 1 && static_cast<std::size_t>(parsed.errorLine) <= lines.size(),
+      "the bad line is not a line of the file");
   fuzzing::Require(CarriesEvent(lines[static_cast<std::size_t>(parsed.errorLine) - 1]),
                    "a blank or comment line was called bad");
   // Everything before the bad line is good on its own.
-  const std::size_t prefix = static_cast<std::size_t>(lines[parsed.errorLine - 1].data() - text.data());
+  const std::size_t prefix =
+      static_cast<std::size_t>(lines[parsed.errorLine - 1].data() - text.data());
   fuzzing::Require(platform::ParseReplay(text.substr(0, prefix)).errorLine == 0,
                    "the lines before the bad one are not good on their own");
 }
@@ -68,12 +71,13 @@ void CheckBad(const platform::ReplayParse& parsed, std::string_view text,
 int LoadAsFile(std::string_view text, std::string& stderrText,
                std::vector<platform::ReplayEvent>& events) {
   const std::filesystem::path file = fuzzing::DataDirectory() / "fuzz.replay";
-  fuzzing::WriteDataFile("fuzz.replay",
-                         std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  fuzzing::WriteDataFile(
+      "fuzz.replay", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   const std::filesystem::path capture = fuzzing::DataDirectory() / "stderr.txt";
   const int sink = ::open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const int saved = ::dup(STDERR_FILENO);
-  fuzzing::Require(sink >= 0 && saved >= 0 && ::dup2(sink, STDERR_FILENO) >= 0, "cannot catch stderr");
+  fuzzing::Require(sink >= 0 && saved >= 0 && ::dup2(sink, STDERR_FILENO) >= 0,
+                   "cannot catch stderr");
   ::close(sink);
   const int code = fuzzing::ExitCodeOf([&] { events = platform::LoadReplayFile(file); });
   ::dup2(saved, STDERR_FILENO);

@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gfx::BlockHandle block;
   const int code = fuzzing::ExitCodeOf([&] { block = pictures::LoadSheet(kName); });
   const std::string report = fuzzing::TakeStdout();
-  fuzzing::Require(code == expected.code, "the sheet ended with another code than its bytes call for");
+  fuzzing::Require(code == expected.code,
+                   "the sheet ended with another code than its bytes call for");
   if (code == 0) {
     fuzzing::Require(report.empty() && block != nullptr, "a good sheet gave no block");
     CheckBlock(*block, expected, data);
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::Require(block == nullptr, "a refused sheet gave a block");
   fuzzing::CheckFailureReport(report, kName, code);
   if (code == platform::kInvalidData) {
-    const std::string size = std::to_string(expected.width) + " x " + std::to_string(expected.height);
+    const std::string size =
+        std::to_string(expected.width) + " x " + std::to_string(expected.height);
     fuzzing::Require(report.find(size) != std::string::npos, "the report does not give W x H");
   }
   return 0;

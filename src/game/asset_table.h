@@ -11,23 +11,54 @@ namespace game {
 enum class AssetSource : std::uint8_t { Screen57, Screen26, Screen34, Screen18, TitlePicture };
 
 // The files the game reads, in the order start-up reads the sheets.
-inline constexpr std::array<std::string_view, 4> kSheetFiles = {
-    "SCREEN57.dat", "SCREEN26.dat", "SCREEN34.dat", "SCREEN18.dat"};
+inline constexpr std::array<std::string_view, 4> kSheetFiles = {"SCREEN57.dat", "SCREEN26.dat",
+                                                                "SCREEN34.dat", "SCREEN18.dat"};
 inline constexpr std::string_view kTitleFile = "gbtitles.pi1";
 inline constexpr std::string_view kPlayScreenFile = "playscr.pi1";
 
 enum class Asset : std::uint8_t {
-  picStartRoom, picRopeRoom, patchStartDoor1Open, patchStartDoor3Open, patchStartDoor2Open,
-  patchRopeHung, patchHookEmpty, patchBoardKeyNoRope, patchBoardRopeDown, patchKeyTaken,
+  picStartRoom,
+  picRopeRoom,
+  patchStartDoor1Open,
+  patchStartDoor3Open,
+  patchStartDoor2Open,
+  patchRopeHung,
+  patchHookEmpty,
+  patchBoardKeyNoRope,
+  patchBoardRopeDown,
+  patchKeyTaken,
   patchBoardBare,
-  picHatchRoom, patchHatchDoorAjar, patchHatchDoorOpen, patchHatchSmashed, patchSideDoorKicked,
-  picClockRoom, patchClockTaken, patchClockBack,
-  picCarRoom, picMouseHoleRoom, patchDoorFixed, patchMouseHoleDoorOpen, patchFinaleInventory,
-  labelCoin, patchBadGuyGone,
-  picJukeboxRoom, patchCreatureA, patchCreatureB, patchCreatureAbsent, jukeboxFrame1,
-  jukeboxFrame2, jukeboxFrame3, jukeboxFrame4, picNight, picDay, reactionA, reactionB,
-  reactionC, reactionD,
-  picTitleLower, spriteWalker,
+  picHatchRoom,
+  patchHatchDoorAjar,
+  patchHatchDoorOpen,
+  patchHatchSmashed,
+  patchSideDoorKicked,
+  picClockRoom,
+  patchClockTaken,
+  patchClockBack,
+  picCarRoom,
+  picMouseHoleRoom,
+  patchDoorFixed,
+  patchMouseHoleDoorOpen,
+  patchFinaleInventory,
+  labelCoin,
+  patchBadGuyGone,
+  picJukeboxRoom,
+  patchCreatureA,
+  patchCreatureB,
+  patchCreatureAbsent,
+  jukeboxFrame1,
+  jukeboxFrame2,
+  jukeboxFrame3,
+  jukeboxFrame4,
+  picNight,
+  picDay,
+  reactionA,
+  reactionB,
+  reactionC,
+  reactionD,
+  picTitleLower,
+  spriteWalker,
 };
 
 struct AssetRow {

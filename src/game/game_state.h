@@ -56,16 +56,16 @@ struct GameState {
   RoomId room = RoomId::NoRoom;
   Verb verb = Verb::NoVerb;
   ObjectId firstObject = ObjectId::NoObject;
-  ObjectId secondObject = ObjectId::NoObject;  // only for Use
+  ObjectId secondObject = ObjectId::NoObject;         // only for Use
   std::array<MessageLine, kMessageLines> messages{};  // line 1 at the top
-  std::uint8_t progress = 0;       // doors and hatch, 0..7
-  std::uint8_t ropeState = 0;      // 0 on the hook, 1 carried, 2 on the board
+  std::uint8_t progress = 0;                          // doors and hatch, 0..7
+  std::uint8_t ropeState = 0;                         // 0 on the hook, 1 carried, 2 on the board
   std::uint8_t hasKey = 0;
   std::uint8_t hasClock = 0;
   std::uint8_t creatureStage = 0;  // 0..3, the GLOAMBEAST's story
   std::uint8_t hasCoin = 0;
-  gfx::BlockHandle scratchBlock;   // the band of the animation running
-  std::int16_t walkerX = 0;        // the title's walking figure
+  gfx::BlockHandle scratchBlock;  // the band of the animation running
+  std::int16_t walkerX = 0;       // the title's walking figure
   std::int16_t walkerY = 0;
 };
 

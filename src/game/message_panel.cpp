@@ -14,7 +14,8 @@ void ShowMessages() {
   if (lines[0].Empty()) lines[0] = "NO WAY";
   gfx::ClearRect(0, 90, 269, 190);
   for (int k = 0; k < kMessageLines; ++k) {
-    gfx::DrawText(10, static_cast<std::int16_t>(100 + 10 * k), lines[k].Text());  // "" draws nothing
+    gfx::DrawText(10, static_cast<std::int16_t>(100 + 10 * k),
+                  lines[k].Text());  // "" draws nothing
   }
   for (MessageLine& line : lines) line.Clear();
   platform::Current().MessagesShown();

@@ -61,8 +61,8 @@ void CaptureBlock(std::int16_t x, std::int16_t y, PictureBlock& block) {
   for (int i = 0; i < rows.count; ++i) {
     const std::uint8_t* from =
         surface->data() + (rows.surfaceFirst + i) * kScreenWidth + columns.surfaceFirst;
-    std::uint8_t* to = block.pixels.data() + (rows.blockFirst + i) * block.width +
-                       columns.blockFirst;
+    std::uint8_t* to =
+        block.pixels.data() + (rows.blockFirst + i) * block.width + columns.blockFirst;
     std::memcpy(to, from, static_cast<std::size_t>(columns.count));
   }
 }

@@ -21,7 +21,7 @@ using DrawTarget = Surface*;
 // the program with error 203).
 std::unique_ptr<Surface> NewSurface();
 
-DrawTarget ScreenBase();       // the platform's screen
+DrawTarget ScreenBase();         // the platform's screen
 DrawTarget CurrentDrawTarget();  // null until EnterGraphicsMode
 DrawTarget CurrentBlitTarget();  // the screen from program start
 

@@ -25,10 +25,8 @@ int OpenErrorNumber(int error, const std::filesystem::path& path) {
       return std::filesystem::is_directory(parent, ignored) ? platform::kFileNotFound
                                                             : platform::kPathNotFound;
     }
-    case ENOTDIR:
-      return platform::kPathNotFound;
-    default:
-      return platform::kAccessDenied;
+    case ENOTDIR: return platform::kPathNotFound;
+    default: return platform::kAccessDenied;
   }
 }
 

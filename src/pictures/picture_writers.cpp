@@ -17,8 +17,7 @@ void PutWord(std::vector<std::uint8_t>& bytes, unsigned word) {
 
 std::vector<std::uint8_t> EncodePicture(std::span<const std::uint8_t> chunky,
                                         const std::array<std::uint16_t, 16>& palette) {
-  if (chunky.size() != kChunkyBytes)
-    throw std::invalid_argument("a picture has 320 x 200 pixels");
+  if (chunky.size() != kChunkyBytes) throw std::invalid_argument("a picture has 320 x 200 pixels");
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kPictureFileBytes);
   PutWord(bytes, 0);  // low resolution

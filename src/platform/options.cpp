@@ -121,8 +121,7 @@ Options OptionsFromArgv(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   CommandLine line = ParseCommandLine(args);
   switch (line.action) {
-    case CommandLine::Action::Run:
-      return std::move(line.options);
+    case CommandLine::Action::Run: return std::move(line.options);
     case CommandLine::Action::ShowHelp:
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
       std::fflush(stdout);
@@ -131,8 +130,7 @@ Options OptionsFromArgv(int argc, const char* const* argv) {
       std::printf("%s\n", VersionLine().c_str());
       std::fflush(stdout);
       throw ProgramExit{0};
-    case CommandLine::Action::Reject:
-      break;
+    case CommandLine::Action::Reject: break;
   }
   std::fprintf(stderr, "gloambeast: %s\n", line.error.c_str());
   std::fflush(stderr);

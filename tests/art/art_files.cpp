@@ -31,7 +31,8 @@ Screen LoadScreen(const std::string& name) {
   const auto bytes = ReadBytes(DataDirectory() / name);
   if (bytes.size() < 32034) throw std::runtime_error(name + " is shorter than 32034 bytes");
   Screen screen;
-  for (std::size_t i = 0; i < 16; ++i) screen.palette[i] = static_cast<std::uint16_t>(Word(bytes, 2 + 2 * i));
+  for (std::size_t i = 0; i < 16; ++i)
+    screen.palette[i] = static_cast<std::uint16_t>(Word(bytes, 2 + 2 * i));
   screen.picture = {320, 200, Decode(bytes, 34)};
   return screen;
 }
@@ -80,7 +81,8 @@ Area ArtFiles::Whole(const std::string& name) const {
   if (name == game::kTitleFile) return {&title.picture, name, 0, 0, 320, 200};
   if (name == game::kPlayScreenFile) return {&play.picture, name, 0, 0, 320, 200};
   for (std::size_t s = 0; s < 4; ++s)
-    if (name == game::kSheetFiles[s]) return {&sheets[s], name, 0, 0, sheets[s].width, sheets[s].height};
+    if (name == game::kSheetFiles[s])
+      return {&sheets[s], name, 0, 0, sheets[s].width, sheets[s].height};
   for (const game::AssetRow& row : game::kAssetTable) {
     if (row.name != name) continue;
     const Picture& from = row.source == game::AssetSource::TitlePicture

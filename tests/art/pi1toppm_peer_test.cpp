@@ -42,8 +42,10 @@ int RunPi1ToPpm(const fs::path& picture, const fs::path& output) {
 }
 
 // A netpbm header: magic, width, height, maxval, one whitespace; the offset of the pixels.
-std::size_t ReadHeader(const std::vector<std::uint8_t>& bytes, const char* magic, std::array<int, 3>& numbers) {
-  std::string text(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(bytes.size(), 64)));
+std::size_t ReadHeader(const std::vector<std::uint8_t>& bytes, const char* magic,
+                       std::array<int, 3>& numbers) {
+  std::string text(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(
+                                                      std::min<std::size_t>(bytes.size(), 64)));
   std::istringstream in(text);
   std::string seen;
   in >> seen >> numbers[0] >> numbers[1] >> numbers[2];
@@ -73,14 +75,17 @@ TEST_P(Pi1ToPpmPeer, ReadsThePictureTheBuilderDrew) {
     for (int x = 0; x < 320; ++x) {
       const std::size_t at = static_cast<std::size_t>(y * 320 + x);
       const int index = pgm[pgmAt + at];
-      const std::array<int, 3> read = {ppm[ppmAt + 3 * at], ppm[ppmAt + 3 * at + 1], ppm[ppmAt + 3 * at + 2]};
+      const std::array<int, 3> read = {ppm[ppmAt + 3 * at], ppm[ppmAt + 3 * at + 1],
+                                       ppm[ppmAt + 3 * at + 2]};
       ASSERT_EQ(read, palette[static_cast<std::size_t>(index)])
           << name << " (" << x << "," << y << "): drawn colour " << index;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ArtFiles, Pi1ToPpmPeer, testing::Values("gbtitles.pi1", "playscr.pi1"),
-                         [](const auto& info) { return std::string(info.param[0] == 'g' ? "Title" : "PlayScreen"); });
+                         [](const auto& info) {
+                           return std::string(info.param[0] == 'g' ? "Title" : "PlayScreen");
+                         });
 
 }  // namespace
 }  // namespace arttest

@@ -47,7 +47,8 @@ class BadData : public ::testing::Test {
 
   gloamtest::Ending Run(const fs::path& data, gloamtest::RunAs as = {}) const {
     return gloamtest::RunProgram(
-        {GLOAMBEAST_BINARY, "--headless", "--replay", Replay().string(), "--data", data.string()}, as);
+        {GLOAMBEAST_BINARY, "--headless", "--replay", Replay().string(), "--data", data.string()},
+        as);
   }
   gloamtest::Ending Run() const { return Run(Data()); }
 
@@ -74,7 +75,8 @@ void ExpectReport(const gloamtest::Ending& ending, int code, const std::string& 
   EXPECT_TRUE(ending.out.starts_with("gloambeast: ")) << ending.out;
   EXPECT_TRUE(ending.out.ends_with(" (error " + std::to_string(code) + ")\n")) << ending.out;
   EXPECT_EQ(ending.out.find('\n'), ending.out.size() - 1) << "not one line: " << ending.out;
-  EXPECT_NE(ending.out.find(file), std::string::npos) << "does not name " << file << ": " << ending.out;
+  EXPECT_NE(ending.out.find(file), std::string::npos)
+      << "does not name " << file << ": " << ending.out;
   if (!alsoSays.empty()) {
     EXPECT_NE(ending.out.find(alsoSays), std::string::npos) << ending.out;
   }
@@ -103,9 +105,9 @@ struct Truncation {
 std::uintmax_t LengthFor(Cut cut, std::uintmax_t size) {
   switch (cut) {
     case Cut::Empty: return 0;
-    case Cut::InHeader: return 3;      // inside the sheet's H, the picture's resolution word
-    case Cut::AfterSizes: return 5;    // a sheet's W and H read, the skipped word cut
-    case Cut::InPalette: return 20;    // a picture's palette
+    case Cut::InHeader: return 3;    // inside the sheet's H, the picture's resolution word
+    case Cut::AfterSizes: return 5;  // a sheet's W and H read, the skipped word cut
+    case Cut::InPalette: return 20;  // a picture's palette
     case Cut::InPixels: return 6 + (size - 6) / 2;
     default: return size - 1;
   }
@@ -135,7 +137,8 @@ std::string TruncationName(const ::testing::TestParamInfo<Truncation>& info) {
   return CaseName(info.param.file) + "_" + kCutNames[static_cast<int>(info.param.cut)];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, Truncated, ::testing::ValuesIn(AllTruncations()), TruncationName);
+INSTANTIATE_TEST_SUITE_P(EveryFile, Truncated, ::testing::ValuesIn(AllTruncations()),
+                         TruncationName);
 
 // Sheet headers outside the limits: no block, no read past the area.
 struct Header {
@@ -149,12 +152,15 @@ TEST_P(BadHeader, EndsWithInvalidDataNamingTheSize) {
   const Header& h = GetParam();
   // The last sheet read: three sheets' blocks are already cut when it fails.
   SetHeader("SCREEN18.dat", h.width, h.height);
-  ExpectReport(Run(), 13, "SCREEN18.dat", std::to_string(h.width) + " x " + std::to_string(h.height));
+  ExpectReport(Run(), 13, "SCREEN18.dat",
+               std::to_string(h.width) + " x " + std::to_string(h.height));
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, BadHeader,
-                         ::testing::Values(Header{"WidthZero", 0, 100}, Header{"HeightZero", 100, 0},
-                                           Header{"Width321", 321, 10}, Header{"Height201", 16, 201},
+                         ::testing::Values(Header{"WidthZero", 0, 100},
+                                           Header{"HeightZero", 100, 0},
+                                           Header{"Width321", 321, 10},
+                                           Header{"Height201", 16, 201},
                                            Header{"StrideTimesHeightOver64000", 320, 191},
                                            Header{"WidthWhoseStrideWrapsToZero", 65535, 1}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 namespace gametest {
 namespace {
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 on to the mouse-hole room", {.progress = 4}, Operate, Hotspot3, NoObject,
      {"YET ANOTHER ROOM"}, {.progress = 4}, MouseHoleRoom, {{0, 0, picMouseHoleRoom}}},
@@ -31,9 +32,9 @@ const TurnCase kCases[] = {
     {"no row the clock on the car", {.progress = 7, .hasClock = 1}, Use, ClockItem, Hotspot2,
      {"NO WAY"}, {.progress = 7, .hasClock = 1}, CarRoom},
 };
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(CarRoom, RoomTurn, testing::ValuesIn(InRoom(CarRoom, kCases)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(CarRoom, RoomTurn, testing::ValuesIn(InRoom(CarRoom, kCases)), CaseName);
 
 using CarRoomTest = GameTest;
 

@@ -5,6 +5,7 @@
 namespace gametest {
 namespace {
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 back to the hatch room", {.progress = 3}, Operate, Hotspot4, NoObject,
      {"DON'T YOU LIKE THE ROOM"}, {.progress = 3}, HatchRoom, {{0, 0, picHatchRoom}}},
@@ -32,6 +33,7 @@ const TurnCase kCases[] = {
     {"no row operating the corner", {.progress = 3}, Operate, Hotspot1, NoObject, {"NO WAY"},
      {.progress = 3}, ClockRoom},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(ClockRoom, RoomTurn, testing::ValuesIn(InRoom(ClockRoom, kCases)),
                          CaseName);

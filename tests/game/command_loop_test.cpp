@@ -1,6 +1,7 @@
 // The command loop through the mouse: which press picks what, and what the
 // loop itself answers.
 #include "game/command_loop.h"
+
 #include "game/message_panel.h"
 #include "game_harness.h"
 
@@ -73,31 +74,31 @@ INSTANTIATE_TEST_SUITE_P(
                     ObjectSpotCase{165, 79, {}, Hotspot4}, ObjectSpotCase{165, 80, {}, NoObject},
                     ObjectSpotCase{60, 30, {}, NoObject}));
 
-INSTANTIATE_TEST_SUITE_P(
-    InventoryColumn, ObjectAreas,
-    testing::Values(ObjectSpotCase{210, 10, kAllCarried, ClockItem},
-                    ObjectSpotCase{299, 10, kAllCarried, ClockItem},
-                    ObjectSpotCase{300, 10, kAllCarried, NoObject},
-                    ObjectSpotCase{255, 19, kAllCarried, ClockItem},
-                    ObjectSpotCase{255, 20, kAllCarried, NoObject},
-                    ObjectSpotCase{255, 21, kAllCarried, KeyItem},
-                    ObjectSpotCase{255, 39, kAllCarried, KeyItem},
-                    ObjectSpotCase{255, 40, kAllCarried, NoObject},
-                    ObjectSpotCase{255, 41, kAllCarried, RopeItem},
-                    ObjectSpotCase{255, 59, kAllCarried, RopeItem},
-                    ObjectSpotCase{255, 60, kAllCarried, NoObject},
-                    ObjectSpotCase{255, 61, kAllCarried, CoinItem},
-                    ObjectSpotCase{255, 79, kAllCarried, CoinItem},
-                    ObjectSpotCase{255, 80, kAllCarried, NoObject}));
+INSTANTIATE_TEST_SUITE_P(InventoryColumn, ObjectAreas,
+                         testing::Values(ObjectSpotCase{210, 10, kAllCarried, ClockItem},
+                                         ObjectSpotCase{299, 10, kAllCarried, ClockItem},
+                                         ObjectSpotCase{300, 10, kAllCarried, NoObject},
+                                         ObjectSpotCase{255, 19, kAllCarried, ClockItem},
+                                         ObjectSpotCase{255, 20, kAllCarried, NoObject},
+                                         ObjectSpotCase{255, 21, kAllCarried, KeyItem},
+                                         ObjectSpotCase{255, 39, kAllCarried, KeyItem},
+                                         ObjectSpotCase{255, 40, kAllCarried, NoObject},
+                                         ObjectSpotCase{255, 41, kAllCarried, RopeItem},
+                                         ObjectSpotCase{255, 59, kAllCarried, RopeItem},
+                                         ObjectSpotCase{255, 60, kAllCarried, NoObject},
+                                         ObjectSpotCase{255, 61, kAllCarried, CoinItem},
+                                         ObjectSpotCase{255, 79, kAllCarried, CoinItem},
+                                         ObjectSpotCase{255, 80, kAllCarried, NoObject}));
 
 // A slot reacts only while its item is carried (the rope: while in hand).
 INSTANTIATE_TEST_SUITE_P(
     ItemsNotCarried, ObjectAreas,
-    testing::Values(ObjectSpotCase{255, 10, {.ropeState = 1, .hasKey = 1, .hasCoin = 1}, NoObject},
-                    ObjectSpotCase{255, 30, {.ropeState = 1, .hasClock = 1, .hasCoin = 1}, NoObject},
-                    ObjectSpotCase{255, 50, {.ropeState = 2, .hasKey = 1, .hasClock = 1}, NoObject},
-                    ObjectSpotCase{255, 50, {.ropeState = 0}, NoObject},
-                    ObjectSpotCase{255, 70, {.ropeState = 1, .hasKey = 1, .hasClock = 1}, NoObject}));
+    testing::Values(
+        ObjectSpotCase{255, 10, {.ropeState = 1, .hasKey = 1, .hasCoin = 1}, NoObject},
+        ObjectSpotCase{255, 30, {.ropeState = 1, .hasClock = 1, .hasCoin = 1}, NoObject},
+        ObjectSpotCase{255, 50, {.ropeState = 2, .hasKey = 1, .hasClock = 1}, NoObject},
+        ObjectSpotCase{255, 50, {.ropeState = 0}, NoObject},
+        ObjectSpotCase{255, 70, {.ropeState = 1, .hasKey = 1, .hasClock = 1}, NoObject}));
 
 TEST_F(CommandLoopTest, UseCanNameTheSameObjectTwice) {
   Read(Mouse().Command(Use, Hotspot2, Hotspot2));

@@ -1,7 +1,6 @@
 // The real program, headless, driven by the replays made from the command
 // lists in replays/: exit codes, the console and the screenshots.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,14 +99,24 @@ const RgbPicture* AfterAnswer(const GameRun& run, const std::string& line1) {
 const std::string kCredit = std::string(game::kCreditLine) + "\n";
 
 const std::vector<Lines> kToTheMouseHole = {
-    {"SUDDENLY YOU OPEN THE DOOR"}, {"YOU ENTER THE ROOM"}, {"YOU KICK THE ROPE DOWN"},
-    {"NOW YOU HAVE THE KEY"}, {"YOU EXIT THE WHOLE ROOM"},
+    {"SUDDENLY YOU OPEN THE DOOR"},
+    {"YOU ENTER THE ROOM"},
+    {"YOU KICK THE ROPE DOWN"},
+    {"NOW YOU HAVE THE KEY"},
+    {"YOU EXIT THE WHOLE ROOM"},
     {"YYYYYYYEEEEEEEEEEEEEEES,", "THAT'S THE WAY TO OPEN THE DOOR"},
-    {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"}, {"WHAT A DOOR!"}, {"WHAT A ROOM"},
-    {"YOU'RE THE NEW OWNER OF THIS", "RATHER HEAVY CLOCK"}, {"DON'T YOU LIKE THE ROOM"},
-    {"YOU SMASH THE HATCH [BAAANG]"}, {"THE THE HEAVY CLOCK WON'T FIT"}, {"WHAT A ROOM"},
+    {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"},
+    {"WHAT A DOOR!"},
+    {"WHAT A ROOM"},
+    {"YOU'RE THE NEW OWNER OF THIS", "RATHER HEAVY CLOCK"},
+    {"DON'T YOU LIKE THE ROOM"},
+    {"YOU SMASH THE HATCH [BAAANG]"},
+    {"THE THE HEAVY CLOCK WON'T FIT"},
+    {"WHAT A ROOM"},
     {"MY FOOOOOOT!!!", "YOU KICK THE DAMN CLOCK BACK TO", "THE CORNER"},
-    {"DON'T YOU LIKE THE ROOM"}, {"YOU SQUEASE THROUGH THE HOLE"}, {"YET ANOTHER ROOM"}};
+    {"DON'T YOU LIKE THE ROOM"},
+    {"YOU SQUEASE THROUGH THE HOLE"},
+    {"YET ANOTHER ROOM"}};
 
 const Lines kGaveUp = {"YOU DECIDE TO SOLVE THE MYSTERY", "ANOTHER DAY", "",
                        "PRESS MOUSE BUTTON TO END"};
@@ -126,45 +135,64 @@ TEST(EndToEnd, APlaythroughToTheWin) {
   const GameRun run = RunReplay("playthrough");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, kCredit);
-  const std::vector<Lines> expected = Join({kToTheMouseHole, {
-      {"YOU FIX THE DOOR"}, {"GENTLY YOU OPEN THE DOOR"}, {"BACK HERE AGAIN"},
-      {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"}, {"YOU KICK UP THE DOOR"},
-      {"A NEW ROOM AND", "WHAT'S THAT...", "WASN'T IT THE GLOAMBEAST"},
-      {"YOU CAN NO LONGER SEE HIM"}, {"YES"}, {"WHAT A ROOM"},
-      {"YOU'RE THE NEW OWNER OF THIS", "RATHER HEAVY CLOCK"}, {"DON'T YOU LIKE THE ROOM"},
-      {"NOW YOU'RE BACK THERE YOU BEGAN"}, {"YOU RECOGNISE THIS ROOM"},
-      {"YOU THROW YOUR CLOCK TO THE BAD", "GUY, BUT HE JUMPS INTO THE MOUSE", "HOLE", "",
-       "A COIN FLIES INTO YOUR POCKET"},
-      {"YOU'LL NEVER SEE YOUR CLOCK", "AGAIN"}, {"BACK HERE AGAIN"},
-      {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"}, {"A NEW ROOM AND", "NO MORE"},
-      {"YOU THROW THE COIN INTO THE", "JUKEBOX", "THERE IS THE GLOAMBEAST AGAIN"},
-      // the winning sequence
-      {"YOU HAVE THE GLOAMBEAST!"}, {"YOU RUN OUT FROM THE HOUSE"},
-      {"THE NIGHT QUICKLY TURNS INTO DAY"}, {"HAVE YOU GOT THE GLOAMBEAST?"}, {"REALLY?"},
-      {"YOU'RE KIDDING"}, {"REALLY?"}, {"WHAT A GUY"}, {}}});
+  const std::vector<Lines> expected =
+      Join({kToTheMouseHole,
+            {{"YOU FIX THE DOOR"},
+             {"GENTLY YOU OPEN THE DOOR"},
+             {"BACK HERE AGAIN"},
+             {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"},
+             {"YOU KICK UP THE DOOR"},
+             {"A NEW ROOM AND", "WHAT'S THAT...", "WASN'T IT THE GLOAMBEAST"},
+             {"YOU CAN NO LONGER SEE HIM"},
+             {"YES"},
+             {"WHAT A ROOM"},
+             {"YOU'RE THE NEW OWNER OF THIS", "RATHER HEAVY CLOCK"},
+             {"DON'T YOU LIKE THE ROOM"},
+             {"NOW YOU'RE BACK THERE YOU BEGAN"},
+             {"YOU RECOGNISE THIS ROOM"},
+             {"YOU THROW YOUR CLOCK TO THE BAD", "GUY, BUT HE JUMPS INTO THE MOUSE", "HOLE", "",
+              "A COIN FLIES INTO YOUR POCKET"},
+             {"YOU'LL NEVER SEE YOUR CLOCK", "AGAIN"},
+             {"BACK HERE AGAIN"},
+             {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"},
+             {"A NEW ROOM AND", "NO MORE"},
+             {"YOU THROW THE COIN INTO THE", "JUKEBOX", "THERE IS THE GLOAMBEAST AGAIN"},
+             // the winning sequence
+             {"YOU HAVE THE GLOAMBEAST!"},
+             {"YOU RUN OUT FROM THE HOUSE"},
+             {"THE NIGHT QUICKLY TURNS INTO DAY"},
+             {"HAVE YOU GOT THE GLOAMBEAST?"},
+             {"REALLY?"},
+             {"YOU'RE KIDDING"},
+             {"REALLY?"},
+             {"WHAT A GUY"},
+             {}}});
   EXPECT_EQ(Panels(run), expected);
   ASSERT_FALSE(run.screenshots.empty());
   const RgbPicture& last = run.screenshots.back();
-  EXPECT_TRUE(std::all_of(last.rgb.begin(), last.rgb.end(),
-                          [&](auto v) { return v == RgbOfPlayColour(0)[0]; }))
-      << "the screen is cleared before the program ends";
+  EXPECT_TRUE(std::all_of(last.rgb.begin(), last.rgb.end(), [&](auto v) {
+    return v == RgbOfPlayColour(0)[0];
+  })) << "the screen is cleared before the program ends";
   const RgbPicture* day = AfterAnswer(run, "WHAT A GUY");
   ASSERT_NE(day, nullptr);
   EXPECT_TRUE(ShowsAt(*day, 5, 30, game::Asset::reactionA));
   // The whole inventory column as the finale draws it, but for column 210,
   // which the rooms drawn after it cover.
-  EXPECT_TRUE(ShowsAt(
-      *day, 211, 0, fixture::Crop(fixture::BlockOf(game::Asset::patchFinaleInventory), 1, 0, 90, 80)));
+  EXPECT_TRUE(
+      ShowsAt(*day, 211, 0,
+              fixture::Crop(fixture::BlockOf(game::Asset::patchFinaleInventory), 1, 0, 90, 80)));
 }
 
 TEST(EndToEnd, GivingUpThroughTheQuitConfirmation) {
   const GameRun run = RunReplay("give_up");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, kCredit);
-  EXPECT_EQ(Panels(run), Join({{{"DO YOU REALLY WANT TO END", "", "LEFT BUTTON  - CONTINUE",
-                                 "RIGHT BUTTON - END"},
-                                {"CONTINUE PLAYING"}, {"THE DOOR SEEMS TO BE LOCKED"}},
-                               kGivingUp}));
+  EXPECT_EQ(
+      Panels(run),
+      Join({{{"DO YOU REALLY WANT TO END", "", "LEFT BUTTON  - CONTINUE", "RIGHT BUTTON - END"},
+             {"CONTINUE PLAYING"},
+             {"THE DOOR SEEMS TO BE LOCKED"}},
+            kGivingUp}));
   const RgbPicture* night = AfterAnswer(run, "YOU DECIDE TO SOLVE THE MYSTERY");
   ASSERT_NE(night, nullptr);
   EXPECT_TRUE(ShowsAt(*night, 1, 0, game::Asset::picNight));
@@ -174,8 +202,8 @@ TEST(EndToEnd, APressShortensTheTitleAndThePlayScreenWaitsForAnother) {
   const GameRun run = RunReplay("title_interrupted");
   EXPECT_EQ(run.exitCode, 124) << "the replay runs out in play";
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(Panels(run), (std::vector<Lines>{{"THE DOOR SEEMS TO BE LOCKED"},
-                                             {"THE DOOR SEEMS TO BE LOCKED"}}))
+  EXPECT_EQ(Panels(run),
+            (std::vector<Lines>{{"THE DOOR SEEMS TO BE LOCKED"}, {"THE DOOR SEEMS TO BE LOCKED"}}))
       << "the answer, then the last picture when the replay ran out";
   ASSERT_EQ(run.screenshots.size(), 2u);
   EXPECT_TRUE(ShowsAt(run.screenshots[1], 0, 0, game::Asset::picStartRoom));

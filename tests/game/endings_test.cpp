@@ -64,21 +64,21 @@ TEST_P(QuitConfirmation, OnlyTheRightButtonAloneEndsAndOnlyTheLeftAloneContinues
   EXPECT_TRUE(Backend().CursorShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, QuitConfirmation,
-    testing::Values(Answer{"left", {1}, false}, Answer{"right", {2}, true},
-                    Answer{"both_then_left_released", {3, 2}, true},
-                    Answer{"both_then_right_released", {3, 1}, false},
-                    Answer{"middle_then_left", {4, 0, 1}, false},
-                    Answer{"middle_then_right", {4, 0, 2}, true},
-                    Answer{"left_and_middle_then_left", {5, 1}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, QuitConfirmation,
+                         testing::Values(Answer{"left", {1}, false}, Answer{"right", {2}, true},
+                                         Answer{"both_then_left_released", {3, 2}, true},
+                                         Answer{"both_then_right_released", {3, 1}, false},
+                                         Answer{"middle_then_left", {4, 0, 1}, false},
+                                         Answer{"middle_then_right", {4, 0, 2}, true},
+                                         Answer{"left_and_middle_then_left", {5, 1}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class GiveUpTest : public GameTest {};
 
 // The press that ends the question is not the one that ends the game.
 TEST_F(GiveUpTest, WaitsForAFreshPressAfterTheRightButton) {
-  Install(Mouse().Command(Operate, Hotspot4).Hold(200, 150, 2, 3000).Hold(200, 150, 0, 10).Events());
+  Install(
+      Mouse().Command(Operate, Hotspot4).Hold(200, 150, 2, 3000).Hold(200, 150, 0, 10).Events());
   StartInRoom(RoomId::StartRoom);
   game::ReadCommand();
   testing::internal::CaptureStdout();
@@ -127,10 +127,14 @@ TEST_F(WinTest, PlaysTheWholeSequenceThenEndsOnAPress) {
 
   std::vector<Lines> panels;
   for (const Shown& s : Backend().shown) panels.push_back(s.lines);
-  const std::vector<Lines> expected = {
-      {"YOU HAVE THE GLOAMBEAST!"}, {"YOU RUN OUT FROM THE HOUSE"},
-      {"THE NIGHT QUICKLY TURNS INTO DAY"}, {"HAVE YOU GOT THE GLOAMBEAST?"},
-      {"REALLY?"}, {"YOU'RE KIDDING"}, {"REALLY?"}, {"WHAT A GUY"}};
+  const std::vector<Lines> expected = {{"YOU HAVE THE GLOAMBEAST!"},
+                                       {"YOU RUN OUT FROM THE HOUSE"},
+                                       {"THE NIGHT QUICKLY TURNS INTO DAY"},
+                                       {"HAVE YOU GOT THE GLOAMBEAST?"},
+                                       {"REALLY?"},
+                                       {"YOU'RE KIDDING"},
+                                       {"REALLY?"},
+                                       {"WHAT A GUY"}};
   EXPECT_EQ(panels, expected);
 
   std::vector<std::uint16_t> pauses = {100, 40, 40, 100, 40, 100, 100, 100, 100, 100};
@@ -146,11 +150,10 @@ TEST_F(WinTest, PlaysTheWholeSequenceThenEndsOnAPress) {
 
 TEST_F(WinTest, TheClosingScreenHasTheTextAndTheWalkersTrail) {
   Win(Mouse().Wait(12000).Command(Take, Hotspot2).Wait(40000).Click(160, 100));
-  EXPECT_EQ(closingText, (std::vector<std::string>{
-                             "HERE YOU ARE, FIVE YEARS OLD AND YOU",
-                             "HAVE SOLVED THE MYSTERY WITH THE NOT",
-                             "SO BOGUS GLOAMBEAST, AND MAYBE SAVED", "THE WORLD",
-                             "PRESS MOUSE BOTTON TO END"}));
+  EXPECT_EQ(closingText,
+            (std::vector<std::string>{
+                "HERE YOU ARE, FIVE YEARS OLD AND YOU", "HAVE SOLVED THE MYSTERY WITH THE NOT",
+                "SO BOGUS GLOAMBEAST, AND MAYBE SAVED", "THE WORLD", "PRESS MOUSE BOTTON TO END"}));
   // The figure walked off the right edge; its first column stays behind.
   const auto figure = fixture::BlockOf(game::Asset::spriteWalker).pixels;
   EXPECT_EQ(walkerTrail, ColumnRepeated(figure, 26, 0, 300));

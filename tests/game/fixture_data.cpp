@@ -1,9 +1,10 @@
 #include "fixture_data.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "pictures/picture_files.h"
 
@@ -14,7 +15,8 @@ using game::AssetRow;
 using game::AssetSource;
 
 // Sizes chosen to hold every rectangle and to give odd row strides.
-constexpr std::array<std::array<int, 2>, 4> kSheetSizes = {{{294, 181}, {285, 181}, {301, 181}, {294, 181}}};
+constexpr std::array<std::array<int, 2>, 4> kSheetSizes = {
+    {{294, 181}, {285, 181}, {301, 181}, {294, 181}}};
 
 // A colour 0-15 that depends on every bit of the seed and the position.
 std::uint8_t PatternColour(unsigned seed, int x, int y) {
@@ -65,7 +67,8 @@ Image MakeTitle() {
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -88,16 +91,16 @@ const Image& PlayScreen() {
 
 // Sixteen different colours each, and no colour of one palette in the other.
 const std::array<std::uint16_t, 16>& TitlePalette() {
-  static const std::array<std::uint16_t, 16> palette = {
-      0x000, 0x100, 0x200, 0x300, 0x400, 0x500, 0x600, 0x700,
-      0x010, 0x020, 0x030, 0x040, 0x050, 0x060, 0x070, 0x001};
+  static const std::array<std::uint16_t, 16> palette = {0x000, 0x100, 0x200, 0x300, 0x400, 0x500,
+                                                        0x600, 0x700, 0x010, 0x020, 0x030, 0x040,
+                                                        0x050, 0x060, 0x070, 0x001};
   return palette;
 }
 
 const std::array<std::uint16_t, 16>& PlayPalette() {
-  static const std::array<std::uint16_t, 16> palette = {
-      0x111, 0x222, 0x333, 0x444, 0x555, 0x666, 0x112, 0x113,
-      0x114, 0x115, 0x116, 0x117, 0x121, 0x131, 0x141, 0x777};
+  static const std::array<std::uint16_t, 16> palette = {0x111, 0x222, 0x333, 0x444, 0x555, 0x666,
+                                                        0x112, 0x113, 0x114, 0x115, 0x116, 0x117,
+                                                        0x121, 0x131, 0x141, 0x777};
   return palette;
 }
 
@@ -124,8 +127,10 @@ void WriteFixtureData(const std::filesystem::path& dir) {
                pictures::EncodeSheet(static_cast<std::uint16_t>(sheet.width),
                                      static_cast<std::uint16_t>(sheet.height), sheet.pixels));
   }
-  WriteBytes(dir / game::kTitleFile, pictures::EncodePicture(TitlePicture().pixels, TitlePalette()));
-  WriteBytes(dir / game::kPlayScreenFile, pictures::EncodePicture(PlayScreen().pixels, PlayPalette()));
+  WriteBytes(dir / game::kTitleFile,
+             pictures::EncodePicture(TitlePicture().pixels, TitlePalette()));
+  WriteBytes(dir / game::kPlayScreenFile,
+             pictures::EncodePicture(PlayScreen().pixels, PlayPalette()));
 }
 
 namespace {
@@ -133,8 +138,9 @@ namespace {
 // Removed again when the test process ends.
 struct OwnedDir {
   std::filesystem::path path;
-  OwnedDir() : path(std::filesystem::temp_directory_path() /
-                    ("gloam-game-fixture-" + std::to_string(::getpid()))) {
+  OwnedDir()
+      : path(std::filesystem::temp_directory_path() /
+             ("gloam-game-fixture-" + std::to_string(::getpid()))) {
     WriteFixtureData(path);
   }
   ~OwnedDir() {

@@ -18,7 +18,8 @@ namespace {
 constexpr std::uint8_t kTextColour = 15;
 
 std::array<std::string, 5> PanelOf(const platform::Surface& screen) {
-  return ReadPanel([&](int x, int y) { return screen[static_cast<std::size_t>(y * 320 + x)] == kTextColour; });
+  return ReadPanel(
+      [&](int x, int y) { return screen[static_cast<std::size_t>(y * 320 + x)] == kTextColour; });
 }
 
 game::Asset PictureOf(RoomId room) {
@@ -59,8 +60,9 @@ Mouse& Mouse::Wait(std::uint64_t ms) {
 }
 
 Mouse& Mouse::Hold(int x, int y, int buttons, std::uint64_t ms) {
-  events_.push_back({time_, {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
-                             static_cast<std::uint16_t>(buttons)}});
+  events_.push_back({time_,
+                     {static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(y),
+                      static_cast<std::uint16_t>(buttons)}});
   time_ += ms;
   return *this;
 }
@@ -179,10 +181,9 @@ std::uint8_t GameTest::Pixel(int x, int y) const {
       if (wrong++ == 0) firstX = sx, firstY = sy;
     }
   if (wrong == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << x << "," << y << ") does not hold "
-                                       << game::RowOf(asset).name << ": " << wrong
-                                       << " pixels differ, the first at (" << firstX << ","
-                                       << firstY << ")";
+  return ::testing::AssertionFailure()
+         << "(" << x << "," << y << ") does not hold " << game::RowOf(asset).name << ": " << wrong
+         << " pixels differ, the first at (" << firstX << "," << firstY << ")";
 }
 
 std::vector<std::uint8_t> GameTest::Region(int x1, int y1, int x2, int y2) const {

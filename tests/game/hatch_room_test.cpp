@@ -5,6 +5,7 @@
 namespace gametest {
 namespace {
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 the micro-hatch is locked", {.progress = 3}, Operate, Hotspot1, NoObject,
      {"THE MICRO-HATCH IS EXTREMELY", "LOCKED"}, {.progress = 3}, HatchRoom},
@@ -55,6 +56,7 @@ const TurnCase kCases[] = {
     {"no row operating the clock", {.progress = 3, .hasClock = 1}, Operate, ClockItem, NoObject,
      {"NO WAY"}, {.progress = 3, .hasClock = 1}, HatchRoom},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(HatchRoom, RoomTurn, testing::ValuesIn(InRoom(HatchRoom, kCases)),
                          CaseName);

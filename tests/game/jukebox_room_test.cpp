@@ -9,6 +9,7 @@ namespace {
 const std::vector<std::string> kCoin = {"YOU THROW THE COIN INTO THE", "JUKEBOX",
                                         "THERE IS THE GLOAMBEAST AGAIN"};
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 the jukebox wants a coin", {.creatureStage = 2}, Operate, Hotspot1, NoObject,
      {"YOU GOT TO PUT A COIN IN IT"}, {.creatureStage = 2}, JukeboxRoom},
@@ -40,6 +41,7 @@ const TurnCase kCases[] = {
     {"no row taking the way out", {.creatureStage = 3}, Take, Hotspot4, NoObject, {"NO WAY"},
      {.creatureStage = 3}, JukeboxRoom},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JukeboxRoom, RoomTurn, testing::ValuesIn(InRoom(JukeboxRoom, kCases)),
                          CaseName);

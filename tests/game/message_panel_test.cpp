@@ -1,6 +1,7 @@
 // The answer panel: where the lines go, "NO WAY", and emptying.
-#include "game/game_state.h"
 #include "game/message_panel.h"
+
+#include "game/game_state.h"
 #include "game_harness.h"
 #include "gfx/surface.h"
 

@@ -6,10 +6,11 @@
 namespace gametest {
 namespace {
 
-const std::vector<std::string> kThrow = {
-    "YOU THROW YOUR CLOCK TO THE BAD", "GUY, BUT HE JUMPS INTO THE MOUSE", "HOLE", "",
-    "A COIN FLIES INTO YOUR POCKET"};
+const std::vector<std::string> kThrow = {"YOU THROW YOUR CLOCK TO THE BAD",
+                                         "GUY, BUT HE JUMPS INTO THE MOUSE", "HOLE", "",
+                                         "A COIN FLIES INTO YOUR POCKET"};
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 fixing the door", {.progress = 4}, Operate, Hotspot2, NoObject, {"YOU FIX THE DOOR"},
      {.progress = 5}, MouseHoleRoom, {{6, 28, patchDoorFixed}}},
@@ -41,6 +42,7 @@ const TurnCase kCases[] = {
     {"no row the bad guy on the clock", {.progress = 4, .hasClock = 1}, Use, Hotspot1, ClockItem,
      {"NO WAY"}, {.progress = 4, .hasClock = 1}, MouseHoleRoom},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(MouseHoleRoom, RoomTurn, testing::ValuesIn(InRoom(MouseHoleRoom, kCases)),
                          CaseName);

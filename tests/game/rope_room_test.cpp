@@ -5,6 +5,7 @@
 namespace gametest {
 namespace {
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 back to the start room", {.progress = 1}, Operate, Hotspot4, NoObject,
      {"YOU EXIT THE WHOLE ROOM"}, {.progress = 1}, StartRoom, {{0, 0, picStartRoom}}},
@@ -44,9 +45,9 @@ const TurnCase kCases[] = {
      {"NO WAY"}, {.ropeState = 2}, RopeRoom},
     {"no row the board on the rope", {}, Use, Hotspot1, Hotspot3, {"NO WAY"}, {}, RopeRoom},
 };
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(RopeRoom, RoomTurn, testing::ValuesIn(InRoom(RopeRoom, kCases)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(RopeRoom, RoomTurn, testing::ValuesIn(InRoom(RopeRoom, kCases)), CaseName);
 
 using RopeRoomTest = GameTest;
 
@@ -57,8 +58,8 @@ TEST_F(RopeRoomTest, TheRopeComesDownOnABoardWithoutTheKeyOnceTheKeyIsTaken) {
   Give(Take, Hotspot2);           // the key
   const std::vector<std::uint8_t> boardWithoutKey = Region(18, 62, 103, 88);
   EXPECT_EQ(game::patchBoardRopeDown->pixels, boardWithoutKey);
-  Give(Take, Hotspot3);            // the rope again
-  Give(Use, RopeItem, Hotspot1);   // laid down
+  Give(Take, Hotspot3);           // the rope again
+  Give(Use, RopeItem, Hotspot1);  // laid down
   EXPECT_EQ(Region(18, 62, 103, 88), boardWithoutKey);
 }
 

@@ -5,6 +5,7 @@
 namespace gametest {
 namespace {
 
+// clang-format off
 const TurnCase kCases[] = {
     {"1 door 1 broken", {.progress = 4}, Operate, Hotspot1, NoObject,
      {"THE DOOR IS IMPOSSIBLE TO OPEN"}, {.progress = 4}, StartRoom},
@@ -38,6 +39,7 @@ const TurnCase kCases[] = {
     {"no row operating the key", {.progress = 1, .hasKey = 1}, Operate, KeyItem, NoObject,
      {"NO WAY"}, {.progress = 1, .hasKey = 1}, StartRoom},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(StartRoom, RoomTurn, testing::ValuesIn(InRoom(StartRoom, kCases)),
                          CaseName);

@@ -1,18 +1,18 @@
 // Start-up: the sheets cut off-screen into the asset table, and the way out.
+#include "game/startup.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "fixture_data.h"
 #include "game/assets.h"
-#include "game/startup.h"
-#include "gfx/surface.h"
 #include "game_harness.h"
+#include "gfx/surface.h"
 #include "pictures/picture_files.h"
 
 namespace gametest {
@@ -45,14 +45,15 @@ TEST_F(StartUpTest, CutsEverySheetBlockIntoItsHandleWithoutShowingAnything) {
 // The off-screen surface is cleared once, not between sheets: past the edge
 // of a narrower sheet a block holds what the sheet before left there.
 TEST_F(StartUpTest, CutsPastANarrowSheetsEdgeFromTheSheetBefore) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("gloam-game-narrow-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("gloam-game-narrow-" + std::to_string(::getpid()));
   fixture::WriteFixtureData(dir);
   const fixture::Image narrow = fixture::Crop(fixture::Sheet(1), 0, 0, 229, 180);
   {
     const auto bytes = pictures::EncodeSheet(230, 181, narrow.pixels);
     std::ofstream(dir / "SCREEN26.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   pictures::SetDataDirectory(dir);
   game::StartUp();

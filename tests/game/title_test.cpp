@@ -1,9 +1,10 @@
 // The title walk and the play screen.
+#include "game/title.h"
+
 #include "fixture_data.h"
 #include "game/assets.h"
 #include "game/command_loop.h"
 #include "game/startup.h"
-#include "game/title.h"
 #include "game_harness.h"
 #include "gfx/surface.h"
 
@@ -82,7 +83,8 @@ TEST_F(TitleTest, ThePlayScreenWaitsForANewPressBeforeTheStartRoom) {
   EXPECT_EQ(gameState.room, RoomId::StartRoom);
   EXPECT_TRUE(Holds(0, 0, game::Asset::picStartRoom));
   EXPECT_EQ(Pixel(310, 195), fixture::PlayScreen().At(310, 195));
-  EXPECT_EQ(Pixel(100, 150), fixture::PlayScreen().At(100, 150)) << "the panel as the picture has it";
+  EXPECT_EQ(Pixel(100, 150), fixture::PlayScreen().At(100, 150))
+      << "the panel as the picture has it";
   EXPECT_TRUE(Backend().CursorShown());
   EXPECT_EQ(Backend().Palette()[15 * 3], 63) << "the play screen's colours";
   EXPECT_TRUE(Backend().shown.empty());

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-
 namespace gametest {
 
 std::string CaseName(const ::testing::TestParamInfo<TurnCase>& info) {
@@ -27,8 +26,8 @@ TEST_P(RoomTurn, AnswersAsItsTableSays) {
       if (seen.pause != pause) continue;
       const Placed& p = seen.picture;
       EXPECT_EQ(static_cast<bool>(Holds(p.x, p.y, p.asset)), seen.shown)
-          << "pause " << pause << ": (" << p.x << "," << p.y << ") "
-          << game::RowOf(p.asset).name << (seen.shown ? " not yet drawn" : " drawn too early");
+          << "pause " << pause << ": (" << p.x << "," << p.y << ") " << game::RowOf(p.asset).name
+          << (seen.shown ? " not yet drawn" : " drawn too early");
     }
   };
   Give(c.verb, c.first, c.second);

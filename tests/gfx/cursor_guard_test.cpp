@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
+#include <ostream>
 
 #include "gfx/blocks.h"
 #include "gfx/surface.h"

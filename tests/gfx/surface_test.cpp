@@ -108,14 +108,13 @@ TEST_P(ClearRectTest, ClearsTheRectangleWithinTheSurface) {
   EXPECT_EQ(CountOf(Screen(), 0), c.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, ClearRectTest,
-    ::testing::Values(RectCase{"MessagePanel", 0, 90, 269, 190, 270 * 101},
-                      RectCase{"OnePixel", 319, 199, 319, 199, 1},
-                      RectCase{"PastTopLeft", -10, -10, 5, 5, 36},
-                      RectCase{"BeyondEverySide", -100, -100, 500, 500, 64000},
-                      RectCase{"Reversed", 20, 20, 10, 30, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rectangles, ClearRectTest,
+                         ::testing::Values(RectCase{"MessagePanel", 0, 90, 269, 190, 270 * 101},
+                                           RectCase{"OnePixel", 319, 199, 319, 199, 1},
+                                           RectCase{"PastTopLeft", -10, -10, 5, 5, 36},
+                                           RectCase{"BeyondEverySide", -100, -100, 500, 500, 64000},
+                                           RectCase{"Reversed", 20, 20, 10, 30, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, PutPixelIgnoresPixelsOutsideTheSurface) {
   gfx::EnterGraphicsMode();

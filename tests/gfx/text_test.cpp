@@ -75,7 +75,7 @@ TEST_F(TextTest, TextKeepsThePixelsBetweenItsStrokesAndRedrawsTheSame) {
 
 TEST_F(TextTest, TextPastTheEdgesDrawsOnlyItsPixelsInside) {
   const std::string longText(5000, 'H');
-  gfx::DrawText(300, 2, longText);     // the top rows and the right edge
+  gfx::DrawText(300, 2, longText);    // the top rows and the right edge
   gfx::DrawText(-20, 199, "HHHHHH");  // the left edge and the bottom rows
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 320; ++x) {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <array>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -24,7 +23,8 @@ class DecodeGroupTest : public ::testing::TestWithParam<std::tuple<GroupCase, st
 TEST_P(DecodeGroupTest, GivesTheGroupsSixteenPixelsInPlace) {
   const auto& [c, group] = GetParam();
   std::vector<std::uint8_t> planar(pictures::kPlanarBytes, 0);
-  std::copy(c.bytes.begin(), c.bytes.end(), planar.begin() + static_cast<std::ptrdiff_t>(8 * group));
+  std::copy(c.bytes.begin(), c.bytes.end(),
+            planar.begin() + static_cast<std::ptrdiff_t>(8 * group));
   std::vector<std::uint8_t> chunky(pictures::kChunkyBytes, 0xEE);
   pictures::DecodeBitplanes(std::span<const std::uint8_t, pictures::kPlanarBytes>(planar),
                             std::span<std::uint8_t, pictures::kChunkyBytes>(chunky));
@@ -47,9 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 0, 0, 0, 0, 0, 0, 0x01},
                       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8}},
             GroupCase{"HighBytePlane1", {0, 0, 0xFF}, {2, 2, 2, 2, 2, 2, 2, 2}},
-            GroupCase{"LowBytePlane1",
-                      {0, 0, 0, 0xFF},
-                      {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}},
+            GroupCase{
+                "LowBytePlane1", {0, 0, 0, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2, 2}},
             GroupCase{"PlanesMixed",
                       {0xAA, 0x01, 0xCC, 0x00, 0xF0, 0x00, 0x0F, 0x80},
                       {7, 6, 5, 4, 11, 10, 9, 8, 8, 0, 0, 0, 0, 0, 0, 1}}),

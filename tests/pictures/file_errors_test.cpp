@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
-#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "expect_exit.h"
@@ -53,25 +52,27 @@ const std::vector<std::uint8_t> kSomeBytes(40000, 0);
 INSTANTIATE_TEST_SUITE_P(
     Failures, OpenFailureTest,
     ::testing::Combine(
-        ::testing::Values(Loader{"LoadPicture", [](const std::string& n) { pictures::LoadPicture(n); }},
-                          Loader{"LoadPicturePalette",
-                                 [](const std::string& n) { pictures::LoadPicturePalette(n); }},
-                          Loader{"LoadSheet", [](const std::string& n) { (void)pictures::LoadSheet(n); }}),
         ::testing::Values(
-            OpenFailure{"Missing", "SCREEN57.dat", [](const TempDir&) {}, 2, "file not found", false},
+            Loader{"LoadPicture", [](const std::string& n) { pictures::LoadPicture(n); }},
+            Loader{"LoadPicturePalette",
+                   [](const std::string& n) { pictures::LoadPicturePalette(n); }},
+            Loader{"LoadSheet", [](const std::string& n) { (void)pictures::LoadSheet(n); }}),
+        ::testing::Values(
+            OpenFailure{"Missing", "SCREEN57.dat", [](const TempDir&) {}, 2, "file not found",
+                        false},
             OpenFailure{"MissingDirectory", "nowhere/SCREEN57.dat", [](const TempDir&) {}, 3,
                         "path not found", false},
             OpenFailure{"ParentIsAFile", "plain/SCREEN57.dat",
-                        [](const TempDir& d) { d.Write("plain", kSomeBytes); }, 3,
-                        "path not found", false},
+                        [](const TempDir& d) { d.Write("plain", kSomeBytes); }, 3, "path not found",
+                        false},
             OpenFailure{"Directory", "SCREEN57.dat",
-                        [](const TempDir& d) { std::filesystem::create_directory(d.Path() / "SCREEN57.dat"); },
+                        [](const TempDir&
+                               d) { std::filesystem::create_directory(d.Path() / "SCREEN57.dat"); },
                         5, "access denied", false},
-            OpenFailure{"Unreadable", "SCREEN57.dat",
-                        [](const TempDir& d) {
-                          ::chmod(d.Write("SCREEN57.dat", kSomeBytes).c_str(), 0);
-                        },
-                        5, "access denied", true})),
+            OpenFailure{
+                "Unreadable", "SCREEN57.dat",
+                [](const TempDir& d) { ::chmod(d.Write("SCREEN57.dat", kSomeBytes).c_str(), 0); },
+                5, "access denied", true})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

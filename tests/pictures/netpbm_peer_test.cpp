@@ -62,10 +62,12 @@ std::optional<Ppm> ParsePpm(const std::vector<std::uint8_t>& bytes) {
   ppm.width = number();
   ppm.height = number();
   ppm.maxval = number();
-  if (ppm.width <= 0 || ppm.height <= 0 || ppm.maxval <= 0 || ppm.maxval > 65535) return std::nullopt;
+  if (ppm.width <= 0 || ppm.height <= 0 || ppm.maxval <= 0 || ppm.maxval > 65535)
+    return std::nullopt;
   ++at;  // the one whitespace byte before the samples
   const std::size_t sampleBytes = ppm.maxval < 256 ? 1 : 2;
-  const std::size_t count = static_cast<std::size_t>(ppm.width) * static_cast<std::size_t>(ppm.height);
+  const std::size_t count =
+      static_cast<std::size_t>(ppm.width) * static_cast<std::size_t>(ppm.height);
   if (bytes.size() < at + count * 3 * sampleBytes) return std::nullopt;
   ppm.pixels.resize(count);
   for (auto& pixel : ppm.pixels) {
@@ -114,7 +116,8 @@ TEST_F(NetpbmPeerTest, WeReadPicturesWrittenByPpmtopi1) {
     ppm += static_cast<char>((word >> 4) & 7);
     ppm += static_cast<char>(word & 7);
   }
-  const auto source = dir.Write("source.ppm", std::span(reinterpret_cast<const std::uint8_t*>(ppm.data()), ppm.size()));
+  const auto source = dir.Write(
+      "source.ppm", std::span(reinterpret_cast<const std::uint8_t*>(ppm.data()), ppm.size()));
   const std::optional<int> status = RunFilter("ppmtopi1", source, dir.Path() / "theirs.pi1");
   if (!status) GTEST_SKIP() << "netpbm's ppmtopi1 is not installed";
   ASSERT_EQ(*status, 0);

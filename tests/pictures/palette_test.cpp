@@ -32,15 +32,12 @@ TEST_P(ColourWordTest, ConvertsToNineTimesEachLevel) {
   for (int i = 48; i < 60; ++i) EXPECT_EQ(destination[i], 0xAB) << "byte " << i << " written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, ColourWordTest,
-                         ::testing::Values(ColourCase{0x0777, {63, 63, 63}},
-                                           ColourCase{0x0700, {63, 0, 0}},
-                                           ColourCase{0x0F00, {63, 0, 0}},
-                                           ColourCase{0x0123, {9, 18, 27}},
-                                           ColourCase{0xF888, {0, 0, 0}},
-                                           ColourCase{0x0070, {0, 63, 0}},
-                                           ColourCase{0x0007, {0, 0, 63}},
-                                           ColourCase{0x0456, {36, 45, 54}}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, ColourWordTest,
+    ::testing::Values(ColourCase{0x0777, {63, 63, 63}}, ColourCase{0x0700, {63, 0, 0}},
+                      ColourCase{0x0F00, {63, 0, 0}}, ColourCase{0x0123, {9, 18, 27}},
+                      ColourCase{0xF888, {0, 0, 0}}, ColourCase{0x0070, {0, 63, 0}},
+                      ColourCase{0x0007, {0, 0, 63}}, ColourCase{0x0456, {36, 45, 54}}));
 
 TEST(PaletteTest, WordsAreReadBigEndianInOrder) {
   std::array<std::uint8_t, 32> source{};

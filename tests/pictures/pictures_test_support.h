@@ -38,7 +38,8 @@ inline std::vector<std::uint8_t> PatternPixels(int width, int height) {
 // Sixteen different colours.
 inline std::array<std::uint16_t, 16> TestPalette() {
   std::array<std::uint16_t, 16> palette{};
-  for (int i = 0; i < 16; ++i) palette[i] = pictures::StColour(i % 8, (i * 3 + i / 8) % 8, 7 - i / 2);
+  for (int i = 0; i < 16; ++i)
+    palette[i] = pictures::StColour(i % 8, (i * 3 + i / 8) % 8, 7 - i / 2);
   return palette;
 }
 

@@ -15,10 +15,11 @@ namespace {
 std::vector<std::uint8_t> RawSheet(unsigned width, unsigned height, unsigned skipped,
                                    unsigned stride, unsigned rows) {
   std::vector<std::uint8_t> bytes = {
-      static_cast<std::uint8_t>(width >> 8), static_cast<std::uint8_t>(width),
-      static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height),
+      static_cast<std::uint8_t>(width >> 8),   static_cast<std::uint8_t>(width),
+      static_cast<std::uint8_t>(height >> 8),  static_cast<std::uint8_t>(height),
       static_cast<std::uint8_t>(skipped >> 8), static_cast<std::uint8_t>(skipped)};
-  const std::vector<std::uint8_t> pattern = PatternPixels(static_cast<int>(stride), static_cast<int>(rows));
+  const std::vector<std::uint8_t> pattern =
+      PatternPixels(static_cast<int>(stride), static_cast<int>(rows));
   std::vector<std::uint8_t> row(stride);
   std::vector<std::uint8_t> planar(stride / 2);
   for (unsigned r = 0; r < rows; ++r) {
@@ -56,9 +57,8 @@ TEST_P(SheetStrideTest, KeepsTheFirstWColumnsOfEachStoredRow) {
   EXPECT_EQ(block->pixels, FirstColumns(stored, c.stride, c.width, c.height));
 
   // The writer lays out the same rows with colour 0 as padding.
-  const std::vector<std::uint8_t> written =
-      pictures::EncodeSheet(static_cast<std::uint16_t>(c.width), static_cast<std::uint16_t>(c.height),
-                            block->pixels);
+  const std::vector<std::uint8_t> written = pictures::EncodeSheet(
+      static_cast<std::uint16_t>(c.width), static_cast<std::uint16_t>(c.height), block->pixels);
   EXPECT_EQ(written.size(), file.size());
   dir.Write("again.dat", written);
   EXPECT_EQ(pictures::LoadSheet("again.dat")->pixels, block->pixels);
@@ -128,12 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "gloambeast: SCREEN34.dat: sheet of 0 x 10 is empty: invalid data (error 13)\n"},
         BadSheet{"ZeroHeight", RawSheet(10, 0, 0, 16, 0), 13,
                  "gloambeast: SCREEN34.dat: sheet of 10 x 0 is empty: invalid data (error 13)\n"},
-        BadSheet{"TooWide", RawSheet(321, 10, 0, 336, 10), 13,
-                 "gloambeast: SCREEN34.dat: sheet of 321 x 10 is too large: invalid data (error 13)\n"},
-        BadSheet{"TooHigh", RawSheet(16, 201, 0, 32, 201), 13,
-                 "gloambeast: SCREEN34.dat: sheet of 16 x 201 is too large: invalid data (error 13)\n"},
-        BadSheet{"WidestWord", RawSheet(0xFFFF, 1, 0, 16, 1), 13,
-                 "gloambeast: SCREEN34.dat: sheet of 65535 x 1 is too large: invalid data (error 13)\n"},
+        BadSheet{
+            "TooWide", RawSheet(321, 10, 0, 336, 10), 13,
+            "gloambeast: SCREEN34.dat: sheet of 321 x 10 is too large: invalid data (error 13)\n"},
+        BadSheet{
+            "TooHigh", RawSheet(16, 201, 0, 32, 201), 13,
+            "gloambeast: SCREEN34.dat: sheet of 16 x 201 is too large: invalid data (error 13)\n"},
+        BadSheet{
+            "WidestWord", RawSheet(0xFFFF, 1, 0, 16, 1), 13,
+            "gloambeast: SCREEN34.dat: sheet of 65535 x 1 is too large: invalid data (error 13)\n"},
         BadSheet{"PastTheReadArea", RawSheet(320, 191, 0, 336, 191), 13,
                  "gloambeast: SCREEN34.dat: sheet of 320 x 191 does not fit the read area: "
                  "invalid data (error 13)\n"},

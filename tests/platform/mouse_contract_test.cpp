@@ -24,8 +24,8 @@ TEST(MouseContract, EachQueryAppliesEventsDueThenAddsOneMillisecond) {
   MouseContract mouse = Replaying({{0, {1, 1, 0}}, {2, {2, 2, 1}}, {2, {3, 3, 0}}, {4, {4, 4, 4}}});
   const MouseState real{99, 99, 7};
   // Clock 0, 1: the first event; 2, 3: both events stamped 2, in file order.
-  const std::vector<MouseState> expected = {
-      {1, 1, 0}, {1, 1, 0}, {3, 3, 0}, {3, 3, 0}, {4, 4, 4}, {4, 4, 4}};
+  const std::vector<MouseState> expected = {{1, 1, 0}, {1, 1, 0}, {3, 3, 0},
+                                            {3, 3, 0}, {4, 4, 4}, {4, 4, 4}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(mouse.Clock().Now(), i);

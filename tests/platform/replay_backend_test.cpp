@@ -13,11 +13,11 @@ using platform_test::TempDir;
 
 TEST(ReplayBackend, AnswersTheReplayOnTheGameClock) {
   ReplayBackend backend({{0, {100, 50, 0}}, {2, {101, 51, 1}}, {60, {5, 6, 0}}});
-  EXPECT_EQ(backend.MouseX(), 100);    // clock 0
-  EXPECT_EQ(backend.MouseY(), 50);     // 1
+  EXPECT_EQ(backend.MouseX(), 100);      // clock 0
+  EXPECT_EQ(backend.MouseY(), 50);       // 1
   EXPECT_EQ(backend.MouseButtons(), 1);  // 2: the next event applies
-  backend.Click();                     // takes no time
-  backend.Pause(3);                    // 3 -> 63
+  backend.Click();                       // takes no time
+  backend.Pause(3);                      // 3 -> 63
   EXPECT_EQ(backend.Clock().Now(), 63u);
   EXPECT_EQ(backend.MouseX(), 5);
   EXPECT_EQ(backend.Clock().Now(), 64u);

@@ -44,7 +44,8 @@ void InvariantBackend::MessagesShown() {
   ++answers_;
   CheckNoAnimation("an answer");
   for (const game::MessageLine& line : gameState.messages)
-    if (!line.Empty()) Break("a message line still holds \"" + std::string(line.Text()) + "\" after ShowMessages");
+    if (!line.Empty())
+      Break("a message line still holds \"" + std::string(line.Text()) + "\" after ShowMessages");
   // Only a room's handler answers (the winning sequence runs inside the
   // jukebox room's), with a whole command in hand.
   const auto room = static_cast<unsigned>(gameState.room);
@@ -61,7 +62,8 @@ void InvariantBackend::MessagesShown() {
 void InvariantBackend::QuitBegins() {
   CheckStory("the end");
   won_ = gameState.room == RoomId::JukeboxRoom && gameState.creatureStage == 3;
-  if (!won_ && gameState.room != RoomId::StartRoom) Break("the game ended outside the start room and the jukebox room");
+  if (!won_ && gameState.room != RoomId::StartRoom)
+    Break("the game ended outside the start room and the jukebox room");
   ReplayBackend::QuitBegins();
 }
 

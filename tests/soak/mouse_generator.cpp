@@ -15,6 +15,7 @@ using Point = std::array<int, 2>;
 struct Step {
   int verb, first, second;
 };
+// clang-format off
 constexpr Step kWay[] = {
     {0, 2, 0}, {0, 2, 0},             // start room: open door 2, go to the rope room
     {2, 3, 1}, {1, 2, 0}, {0, 4, 0},  // lay the rope down, take the key, back
@@ -31,6 +32,7 @@ constexpr Step kWay[] = {
     {0, 3, 0}, {0, 3, 0},             // the hatch room, the jukebox room
     {2, 8, 1}, {1, 2, 0},             // the coin into the jukebox, take the GLOAMBEAST
 };
+// clang-format on
 
 class Builder {
  public:
@@ -82,8 +84,9 @@ class Builder {
   void Set(Point p, int buttons) {
     p[0] = std::clamp(p[0], 0, 319);
     p[1] = std::clamp(p[1], 0, 199);
-    events_.push_back({time_, {static_cast<std::uint16_t>(p[0]), static_cast<std::uint16_t>(p[1]),
-                               static_cast<std::uint16_t>(buttons)}});
+    events_.push_back({time_,
+                       {static_cast<std::uint16_t>(p[0]), static_cast<std::uint16_t>(p[1]),
+                        static_cast<std::uint16_t>(buttons)}});
   }
   void Wait(std::uint64_t ms) { time_ += ms; }
 
@@ -119,8 +122,12 @@ class Builder {
     switch (Uniform(0, 5)) {
       case 0: Drag(Anywhere(), Buttons()); break;
       case 1: Hover(); break;
-      case 2: Set(Anywhere(), Buttons()); Wait(static_cast<std::uint64_t>(Uniform(5000, 40000)));
-              Set(Anywhere(), 0); Wait(GapMs()); break;  // a button held through whole animations
+      case 2:
+        Set(Anywhere(), Buttons());
+        Wait(static_cast<std::uint64_t>(Uniform(5000, 40000)));
+        Set(Anywhere(), 0);
+        Wait(GapMs());
+        break;  // a button held through whole animations
       default: Click(Anywhere(), Buttons(), HoldMs(), GapMs()); break;
     }
   }

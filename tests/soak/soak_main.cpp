@@ -61,14 +61,22 @@ Settings ParseArguments(int argc, char** argv) {
     char* end = nullptr;
     const std::uint64_t number = std::strtoull(value, &end, 10);
     const bool isNumber = end != value && *end == '\0';
-    if (option == "--data") s.data = value;
-    else if (option == "--save-replay") s.saveReplay = value;
-    else if (!isNumber) Usage("a number was expected");
-    else if (option == "--seed") s.seed = number;
-    else if (option == "--commands") s.commands = number;
-    else if (option == "--runs") s.runs = number;
-    else if (option == "--first-run") s.firstRun = number;
-    else Usage("unknown option");
+    if (option == "--data")
+      s.data = value;
+    else if (option == "--save-replay")
+      s.saveReplay = value;
+    else if (!isNumber)
+      Usage("a number was expected");
+    else if (option == "--seed")
+      s.seed = number;
+    else if (option == "--commands")
+      s.commands = number;
+    else if (option == "--runs")
+      s.runs = number;
+    else if (option == "--first-run")
+      s.firstRun = number;
+    else
+      Usage("unknown option");
   }
   return s;
 }
@@ -114,7 +122,8 @@ long ResidentKiB() {
 class FixtureData {
  public:
   FixtureData()
-      : dir_(std::filesystem::temp_directory_path() / ("gloam-soak-" + std::to_string(::getpid()))) {
+      : dir_(std::filesystem::temp_directory_path() /
+             ("gloam-soak-" + std::to_string(::getpid()))) {
     fixture::WriteFixtureData(dir_);
   }
   ~FixtureData() {
@@ -185,8 +194,10 @@ int main(int argc, char** argv) {
     tally.runs++;
     tally.events += result.events;
     tally.answers += result.answers;
-    if (result.code == 0) (result.won ? tally.won : tally.gaveUp)++;
-    else if (result.code == platform::kExitReplayRanOut) tally.ranOut++;
+    if (result.code == 0)
+      (result.won ? tally.won : tally.gaveUp)++;
+    else if (result.code == platform::kExitReplayRanOut)
+      tally.ranOut++;
     if (result.code != 0 && result.code != platform::kExitReplayRanOut) {
       const soak::GeneratedGame game = soak::GenerateGame(GameSeed(settings.seed, run));
       SaveReplay(settings.saveReplay, game, settings.seed, run);
@@ -204,7 +215,8 @@ int main(int argc, char** argv) {
       heapBaseline = heap;
       rssFirst = ResidentKiB();
     } else if (heap > heapBaseline + kHeapSlack) {
-      std::fprintf(report, "gloam_soak: after run %llu the heap holds %zu bytes, %zu after the first\n",
+      std::fprintf(report,
+                   "gloam_soak: after run %llu the heap holds %zu bytes, %zu after the first\n",
                    static_cast<unsigned long long>(run), heap, heapBaseline);
       return 1;
     }
@@ -213,18 +225,16 @@ int main(int argc, char** argv) {
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::fprintf(report,
-               "gloam_soak: seed %llu: %llu games, %llu commands answered, %llu mouse events; "
-               "endings: %llu won, %llu given up; %llu replays ran out; %.1f s\n"
-               "gloam_soak: heap in use %zu bytes after the first game, at most %zu after any; "
-               "resident %ld KiB after the first game, %ld KiB at the end\n",
-               static_cast<unsigned long long>(settings.seed),
-               static_cast<unsigned long long>(tally.runs),
-               static_cast<unsigned long long>(tally.answers),
-               static_cast<unsigned long long>(tally.events),
-               static_cast<unsigned long long>(tally.won),
-               static_cast<unsigned long long>(tally.gaveUp),
-               static_cast<unsigned long long>(tally.ranOut), seconds, heapBaseline, heapHighest,
-               rssFirst, ResidentKiB());
+  std::fprintf(
+      report,
+      "gloam_soak: seed %llu: %llu games, %llu commands answered, %llu mouse events; "
+      "endings: %llu won, %llu given up; %llu replays ran out; %.1f s\n"
+      "gloam_soak: heap in use %zu bytes after the first game, at most %zu after any; "
+      "resident %ld KiB after the first game, %ld KiB at the end\n",
+      static_cast<unsigned long long>(settings.seed), static_cast<unsigned long long>(tally.runs),
+      static_cast<unsigned long long>(tally.answers), static_cast<unsigned long long>(tally.events),
+      static_cast<unsigned long long>(tally.won), static_cast<unsigned long long>(tally.gaveUp),
+      static_cast<unsigned long long>(tally.ranOut), seconds, heapBaseline, heapHighest, rssFirst,
+      ResidentKiB());
   return 0;
 }

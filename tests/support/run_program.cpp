@@ -21,7 +21,8 @@ constexpr uid_t kNobody = 65534;
   const int input = as.input.empty() ? null : ::open(as.input.c_str(), O_RDONLY);
   if (input < 0) ::_exit(127);
   ::dup2(input, STDIN_FILENO);
-  if (as.nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+  if (as.nobody &&
+      (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
     ::_exit(126);
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));

@@ -14,9 +14,9 @@ struct Ending {
 };
 
 struct RunAs {
-  bool nobody = false;           // drop root for the user "nobody" before exec
-  std::filesystem::path input;   // standard input from this file (none: /dev/null)
-  int timeoutSeconds = 60;       // then the child is killed
+  bool nobody = false;          // drop root for the user "nobody" before exec
+  std::filesystem::path input;  // standard input from this file (none: /dev/null)
+  int timeoutSeconds = 60;      // then the child is killed
 };
 
 // argv[0] is looked up on the PATH when it holds no '/'. Standard error is

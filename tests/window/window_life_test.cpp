@@ -92,7 +92,8 @@ std::string Program() {
 int FilesIn(const fs::path& dir) {
   std::error_code error;
   int count = 0;
-  for (auto it = fs::directory_iterator(dir, error); !error && it != fs::directory_iterator(); ++it) ++count;
+  for (auto it = fs::directory_iterator(dir, error); !error && it != fs::directory_iterator(); ++it)
+    ++count;
   return count;
 }
 
@@ -115,7 +116,8 @@ TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   const fs::path shots = dir.Path() / "shots";
   window::GameProcess game({Program(), "--replay", GLOAM_MOMENTS_REPLAY, "--data",
                             (dir.Path() / "data").string(), "--screenshots", shots.string()},
-                           server->Display(), (dir.Path() / "output.txt").string(), GameEnvironment());
+                           server->Display(), (dir.Path() / "output.txt").string(),
+                           GameEnvironment());
 
   const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
   ASSERT_TRUE(shown) << "no window appeared";

@@ -95,11 +95,12 @@ int Startup(Session& s, int runs, const std::vector<std::string>& game) {
     Close(s);
     s.game.reset();
   }
-  std::printf("startup: %d runs; window mapped after %.1f ms, title picture shown after %.1f ms "
-              "(medians; fastest %.1f, slowest %.1f)\n",
-              runs, Median(toWindow), Median(toPicture),
-              *std::min_element(toPicture.begin(), toPicture.end()),
-              *std::max_element(toPicture.begin(), toPicture.end()));
+  std::printf(
+      "startup: %d runs; window mapped after %.1f ms, title picture shown after %.1f ms "
+      "(medians; fastest %.1f, slowest %.1f)\n",
+      runs, Median(toWindow), Median(toPicture),
+      *std::min_element(toPicture.begin(), toPicture.end()),
+      *std::max_element(toPicture.begin(), toPicture.end()));
   return 0;
 }
 
@@ -111,10 +112,11 @@ int Idle(Session& s, double seconds, const std::vector<std::string>& game) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   const auto cpu = s.game->CpuTime() - cpuBefore;
   const auto wall = Clock::now() - before;
-  std::printf("idle: %.3f s of processor time in %.3f s waiting for a command: %.2f%% of one core\n",
-              std::chrono::duration<double>(cpu).count(), std::chrono::duration<double>(wall).count(),
-              100.0 * std::chrono::duration<double>(cpu).count() /
-                  std::chrono::duration<double>(wall).count());
+  std::printf(
+      "idle: %.3f s of processor time in %.3f s waiting for a command: %.2f%% of one core\n",
+      std::chrono::duration<double>(cpu).count(), std::chrono::duration<double>(wall).count(),
+      100.0 * std::chrono::duration<double>(cpu).count() /
+          std::chrono::duration<double>(wall).count());
   Close(s);
   return 0;
 }
@@ -141,10 +143,11 @@ int Latency(Session& s, int presses, const std::vector<std::string>& game) {
     ClickAt(s, 165, 50);  // Hotspot3: door 3 is locked, the answer has no animation
     std::this_thread::sleep_for(300ms);
   }
-  std::printf("latency: %d presses; press to framed verb in the window: median %.2f ms, "
-              "fastest %.2f, slowest %.2f\n",
-              presses, Median(latencies), *std::min_element(latencies.begin(), latencies.end()),
-              *std::max_element(latencies.begin(), latencies.end()));
+  std::printf(
+      "latency: %d presses; press to framed verb in the window: median %.2f ms, "
+      "fastest %.2f, slowest %.2f\n",
+      presses, Median(latencies), *std::min_element(latencies.begin(), latencies.end()),
+      *std::max_element(latencies.begin(), latencies.end()));
   Close(s);
   return 0;
 }
@@ -152,7 +155,8 @@ int Latency(Session& s, int presses, const std::vector<std::string>& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5 || std::string(argv[3]) != "--") Stop("usage: gloam_window_probe startup|idle|latency N -- GAME ARGS...");
+  if (argc < 5 || std::string(argv[3]) != "--")
+    Stop("usage: gloam_window_probe startup|idle|latency N -- GAME ARGS...");
   const std::string mode = argv[1];
   const double amount = std::atof(argv[2]);
   const std::vector<std::string> game(argv + 4, argv + argc);

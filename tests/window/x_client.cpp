@@ -46,10 +46,12 @@ bool BelongsTo(Display* d, Window w, pid_t pid) {
   unsigned long count = 0, after = 0;
   unsigned char* raw = nullptr;
   if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &raw) != Success || raw == nullptr)
+                         &raw) != Success ||
+      raw == nullptr)
     return false;
   const std::unique_ptr<unsigned char, FreeX> value(raw);
-  return count == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(raw)) == pid;
+  return count == 1 && format == 32 &&
+         static_cast<pid_t>(*reinterpret_cast<unsigned long*>(raw)) == pid;
 }
 
 bool Viewable(Display* d, Window w) {

@@ -21,7 +21,9 @@ struct Image {
 
   Image() = default;
   Image(int w, int h, Pixel fill = {})
-      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {
+      : width(w),
+        height(h),
+        pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {
     if (w < 0 || h < 0) throw std::invalid_argument("negative image size");
   }
 
@@ -36,7 +38,8 @@ struct Image {
                               ") outside a " + std::to_string(width) + " x " +
                               std::to_string(height) + " image");
     }
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
   }
 };
 

@@ -32,7 +32,8 @@ RgbaImage NameTag(const std::string& name) {
 RgbaImage Colourize(const IndexImage& image, const ArtPalette& palette, int scale) {
   RgbaImage result(image.width * scale, image.height * scale);
   for (int y = 0; y < result.height; ++y)
-    for (int x = 0; x < result.width; ++x) result.At(x, y) = palette.Colour(image.At(x / scale, y / scale));
+    for (int x = 0; x < result.width; ++x)
+      result.At(x, y) = palette.Colour(image.At(x / scale, y / scale));
   return result;
 }
 

@@ -16,9 +16,9 @@ std::uint8_t Mix(int below, int above, int alpha) {
 
 void LayOver(RgbaImage& target, const RgbaImage& source, int x, int y) {
   if (!target.Contains(x, y) || !target.Contains(x + source.width - 1, y + source.height - 1)) {
-    throw std::out_of_range("a " + std::to_string(source.width) + " x " + std::to_string(source.height) +
-                            " layer at (" + std::to_string(x) + "," + std::to_string(y) +
-                            ") leaves its picture");
+    throw std::out_of_range("a " + std::to_string(source.width) + " x " +
+                            std::to_string(source.height) + " layer at (" + std::to_string(x) +
+                            "," + std::to_string(y) + ") leaves its picture");
   }
   for (int j = 0; j < source.height; ++j) {
     for (int i = 0; i < source.width; ++i) {
@@ -38,8 +38,8 @@ void DrawFontText(RgbaImage& target, int x, int y, std::string_view text, Rgba c
         if (!(glyph[static_cast<std::size_t>(row)] & (0x80 >> bit))) continue;
         const int px = x + 8 * static_cast<int>(k) + 1 + bit, py = y - 4 + row;
         if (!target.Contains(px, py)) {
-          throw std::out_of_range("text \"" + std::string(text) + "\" at (" + std::to_string(x) + "," +
-                                  std::to_string(y) + ") leaves its picture");
+          throw std::out_of_range("text \"" + std::string(text) + "\" at (" + std::to_string(x) +
+                                  "," + std::to_string(y) + ") leaves its picture");
         }
         target.At(px, py) = colour;
       }

@@ -34,15 +34,21 @@ Options ParseOptions(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
     const fs::path value = argv[i + 1];
-    if (flag == "--assets") options.assets = value;
-    else if (flag == "--data") options.data = value;
-    else if (flag == "--work") options.work = value;
-    else if (flag == "--rsvg") options.rsvg = value;
-    else throw std::runtime_error("unknown option " + std::string(flag));
+    if (flag == "--assets")
+      options.assets = value;
+    else if (flag == "--data")
+      options.data = value;
+    else if (flag == "--work")
+      options.work = value;
+    else if (flag == "--rsvg")
+      options.rsvg = value;
+    else
+      throw std::runtime_error("unknown option " + std::string(flag));
   }
   if (argc % 2 != 1 || options.assets.empty() || options.data.empty() || options.work.empty() ||
       options.rsvg.empty())
-    throw std::runtime_error("usage: gloam_asset_builder --assets DIR --data DIR --work DIR --rsvg PROGRAM");
+    throw std::runtime_error(
+        "usage: gloam_asset_builder --assets DIR --data DIR --work DIR --rsvg PROGRAM");
   return options;
 }
 

@@ -40,7 +40,8 @@ int Number(const std::string& word, const std::string& where) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != word.size() || word.empty()) throw std::runtime_error(where + "'" + word + "' is no number");
+  if (used != word.size() || word.empty())
+    throw std::runtime_error(where + "'" + word + "' is no number");
   return value;
 }
 
@@ -91,7 +92,8 @@ Manifest Manifest::Load(const std::filesystem::path& file) {
       manifest.screens.push_back({w[1], w[2], w[3]});
       return;
     }
-    if (manifest.pictures.empty()) throw std::runtime_error(where + "'" + what + "' before any picture");
+    if (manifest.pictures.empty())
+      throw std::runtime_error(where + "'" + what + "' before any picture");
     PictureEntry& picture = manifest.pictures.back();
     if (what == "state") {
       Expect(w.size() >= 3, where, "state NAME LAYER...");
@@ -129,7 +131,8 @@ Manifest Manifest::Load(const std::filesystem::path& file) {
         throw std::runtime_error(where + "unknown layer kind '" + kind + "'");
       }
       for (const LayerEntry& other : picture.layers)
-        if (other.name == layer.name) throw std::runtime_error(where + "layer " + layer.name + " twice");
+        if (other.name == layer.name)
+          throw std::runtime_error(where + "layer " + layer.name + " twice");
       picture.layers.push_back(layer);
     } else {
       throw std::runtime_error(where + "unknown line '" + what + "'");
@@ -150,7 +153,8 @@ LabelTable LoadLabels(const std::filesystem::path& file) {
     std::string words;
     std::getline(fields >> std::ws, words);
     if (words.empty()) throw std::runtime_error(where + "no words");
-    if (table[list].count(row)) throw std::runtime_error(where + list + " row " + std::to_string(row) + " twice");
+    if (table[list].count(row))
+      throw std::runtime_error(where + list + " row " + std::to_string(row) + " twice");
     table[list][row] = words;
   });
   return table;

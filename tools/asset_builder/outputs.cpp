@@ -10,11 +10,13 @@ namespace art {
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out.flush()) throw std::runtime_error(file.string() + ": cannot write");
 }
 
-void WritePictureFile(const std::filesystem::path& file, const IndexImage& image, const ArtPalette& palette) {
+void WritePictureFile(const std::filesystem::path& file, const IndexImage& image,
+                      const ArtPalette& palette) {
   if (image.width != 320 || image.height != 200)
     throw std::runtime_error(file.string() + ": a picture file is 320 x 200");
   WriteBytes(file, pictures::EncodePicture(image.pixels, palette.StWords()));

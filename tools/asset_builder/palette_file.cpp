@@ -3,9 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "text_lines.h"
-
 #include "pictures/palette.h"
+#include "text_lines.h"
 
 namespace art {
 
@@ -46,7 +45,8 @@ Rgba ArtPalette::Colour(int index) const {
 
 std::optional<int> ArtPalette::IndexOfSymbol(char symbol) const {
   for (int i = 0; i < 16; ++i)
-    if (entries_[static_cast<std::size_t>(i)].symbol == symbol && !entries_[static_cast<std::size_t>(i)].name.empty())
+    if (entries_[static_cast<std::size_t>(i)].symbol == symbol &&
+        !entries_[static_cast<std::size_t>(i)].name.empty())
       return i;
   return std::nullopt;
 }

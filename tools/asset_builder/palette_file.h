@@ -23,7 +23,9 @@ class ArtPalette {
  public:
   static ArtPalette Load(const std::filesystem::path& file);
 
-  const PaletteEntry& Entry(int index) const { return entries_.at(static_cast<std::size_t>(index)); }
+  const PaletteEntry& Entry(int index) const {
+    return entries_.at(static_cast<std::size_t>(index));
+  }
   // The 8-bit colour an SVG writes for this entry: level v is round(255 v / 7).
   Rgba Colour(int index) const;
   std::optional<int> IndexOfSymbol(char symbol) const;
@@ -33,6 +35,8 @@ class ArtPalette {
   std::array<PaletteEntry, 16> entries_{};
 };
 
-constexpr std::uint8_t LevelTo8Bit(int level) { return static_cast<std::uint8_t>((level * 255 + 3) / 7); }
+constexpr std::uint8_t LevelTo8Bit(int level) {
+  return static_cast<std::uint8_t>((level * 255 + 3) / 7);
+}
 
 }  // namespace art

@@ -20,7 +20,8 @@ RgbaImage LoadPixelGrid(const std::filesystem::path& file, const ArtPalette& pal
     const std::string& row = rows[static_cast<std::size_t>(y)];
     if (static_cast<int>(row.size()) != width) {
       throw std::runtime_error(file.string() + ": row " + std::to_string(y) + " is " +
-                               std::to_string(row.size()) + " wide, the first " + std::to_string(width));
+                               std::to_string(row.size()) + " wide, the first " +
+                               std::to_string(width));
     }
     for (int x = 0; x < width; ++x) {
       const char c = row[static_cast<std::size_t>(x)];

@@ -44,11 +44,13 @@ IndexImage Quantize(const RgbaImage& image, const ArtPalette& palette) {
       if (firstD > kExactDistance2) {
         const Rgba& a = colours[static_cast<std::size_t>(first)];
         const Rgba& b = colours[static_cast<std::size_t>(second)];
-        const int along = (p.r - a.r) * (b.r - a.r) + (p.g - a.g) * (b.g - a.g) + (p.b - a.b) * (b.b - a.b);
+        const int along =
+            (p.r - a.r) * (b.r - a.r) + (p.g - a.g) * (b.g - a.g) + (p.b - a.b) * (b.b - a.b);
         const int length2 = Distance2(a, b);
         const int threshold = kBayer8[static_cast<std::size_t>((y % 8) * 8 + x % 8)];
         // along / length2 is how far p lies from a towards b (at most about 0.5).
-        if (static_cast<long long>(along) * 128 > static_cast<long long>(2 * threshold + 1) * length2)
+        if (static_cast<long long>(along) * 128 >
+            static_cast<long long>(2 * threshold + 1) * length2)
           chosen = second;
       }
       result.At(x, y) = static_cast<std::uint8_t>(chosen);

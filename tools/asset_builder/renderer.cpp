@@ -32,7 +32,8 @@ const IndexImage& Renderer::State(const std::string& pictureName, const std::str
     throw std::runtime_error("picture " + pictureName + " has no state " + stateName);
 
   RgbaImage stack(picture.width, picture.height, palette_.Colour(0));
-  for (const std::string& layerName : state->second) LayOver(stack, Layer(picture, picture.Layer(layerName)), 0, 0);
+  for (const std::string& layerName : state->second)
+    LayOver(stack, Layer(picture, picture.Layer(layerName)), 0, 0);
   return states_.emplace(key, Quantize(stack, palette_)).first->second;
 }
 
@@ -51,7 +52,8 @@ RgbaImage Renderer::DrawLayer(const PictureEntry& picture, const LayerEntry& lay
   switch (layer.kind) {
     case LayerKind::Svg: {
       const auto png = paths_.work / (picture.name + "-" + layer.name + ".png");
-      return RasterizeSvg(paths_.rsvgConvert, paths_.assets / layer.file, png, picture.width, picture.height);
+      return RasterizeSvg(paths_.rsvgConvert, paths_.assets / layer.file, png, picture.width,
+                          picture.height);
     }
     case LayerKind::Grid:
       LayOver(image, LoadPixelGrid(paths_.assets / layer.file, palette_), layer.x, layer.y);
@@ -62,7 +64,8 @@ RgbaImage Renderer::DrawLayer(const PictureEntry& picture, const LayerEntry& lay
       for (const auto& [row, words] : list->second) {
         if (words.size() > kLabelLetters)
           throw std::runtime_error("label \"" + words + "\" is longer than ten letters");
-        DrawFontText(image, layer.x + kLabelColumn - 1, (row - 1) * 20 + kLabelTextRow, words, palette_.Colour(15));
+        DrawFontText(image, layer.x + kLabelColumn - 1, (row - 1) * 20 + kLabelTextRow, words,
+                     palette_.Colour(15));
       }
       break;
     }

@@ -22,7 +22,8 @@ struct BuildPaths {
 
 class Renderer {
  public:
-  Renderer(const Manifest& manifest, const ArtPalette& palette, const LabelTable& labels, BuildPaths paths);
+  Renderer(const Manifest& manifest, const ArtPalette& palette, const LabelTable& labels,
+           BuildPaths paths);
 
   const IndexImage& State(const std::string& picture, const std::string& state);
 

@@ -26,7 +26,8 @@ ComposedSheets ComposeSheets(const Manifest& manifest, Renderer& renderer) {
     bool known = false;
     for (const game::AssetRow& row : game::kAssetTable)
       known = known || (row.name == cut.asset && row.source != game::AssetSource::TitlePicture);
-    if (!known) throw std::runtime_error("block " + cut.asset + " is no sheet block of the asset table");
+    if (!known)
+      throw std::runtime_error("block " + cut.asset + " is no sheet block of the asset table");
   }
 
   ComposedSheets result;
@@ -56,10 +57,10 @@ ComposedSheets ComposeSheets(const Manifest& manifest, Renderer& renderer) {
         const std::uint8_t pixel = block.At(i, j);
         const game::AssetRow*& owner = owners[s][static_cast<std::size_t>(y * kSheetWidth + x)];
         if (owner && sheet.At(x, y) != pixel) {
-          throw std::runtime_error(std::string(game::kSheetFiles[s]) + " (" + std::to_string(x) + "," +
-                                   std::to_string(y) + "): " + std::string(owner->name) + " has colour " +
-                                   std::to_string(sheet.At(x, y)) + ", " + cut.asset + " colour " +
-                                   std::to_string(pixel));
+          throw std::runtime_error(std::string(game::kSheetFiles[s]) + " (" + std::to_string(x) +
+                                   "," + std::to_string(y) + "): " + std::string(owner->name) +
+                                   " has colour " + std::to_string(sheet.At(x, y)) + ", " +
+                                   cut.asset + " colour " + std::to_string(pixel));
         }
         owner = &row;
         sheet.At(x, y) = pixel;

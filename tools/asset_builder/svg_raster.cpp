@@ -15,9 +15,15 @@ namespace art {
 
 RgbaImage RasterizeSvg(const std::filesystem::path& rsvgConvert, const std::filesystem::path& svg,
                        const std::filesystem::path& png, int width, int height) {
-  std::vector<std::string> args = {rsvgConvert.string(), "--width",  std::to_string(width),
-                                   "--height",           std::to_string(height),
-                                   "--format",           "png",   "--output", png.string(),
+  std::vector<std::string> args = {rsvgConvert.string(),
+                                   "--width",
+                                   std::to_string(width),
+                                   "--height",
+                                   std::to_string(height),
+                                   "--format",
+                                   "png",
+                                   "--output",
+                                   png.string(),
                                    svg.string()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -25,7 +31,8 @@ RgbaImage RasterizeSvg(const std::filesystem::path& rsvgConvert, const std::file
 
   pid_t child = 0;
   if (int error = posix_spawn(&child, rsvgConvert.c_str(), nullptr, nullptr, argv.data(), environ))
-    throw std::runtime_error("cannot start " + rsvgConvert.string() + ": error " + std::to_string(error));
+    throw std::runtime_error("cannot start " + rsvgConvert.string() + ": error " +
+                             std::to_string(error));
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(svg.string() + ": rsvg-convert failed");

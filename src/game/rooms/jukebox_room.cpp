@@ -1,7 +1,7 @@
 // The jukebox room: where the GLOAMBEAST vanished, and where a coin in the
 // jukebox brings it back to be caught.
-#include "game/rooms/room_table.h"
 #include "game/endings.h"
+#include "game/rooms/room_table.h"
 #include "game/slides.h"
 #include "platform/platform.h"
 

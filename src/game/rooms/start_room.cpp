@@ -1,7 +1,7 @@
 // The start room: three doors and the way to stop playing.
-#include "game/rooms/room_table.h"
 #include "game/endings.h"
 #include "game/mouse_waits.h"
+#include "game/rooms/room_table.h"
 
 namespace game {
 namespace {

@@ -46,8 +46,8 @@ LineResult ParseLine(std::string_view line) {
   for (int i = 0; i < 4; ++i) {
     const auto value = TakeNumber(line);
     if (!value) {
-      return {std::nullopt, std::string("expected <ms> <x> <y> <buttons>: the ") +
-                                kFieldNames[i] + " is not a whole number"};
+      return {std::nullopt, std::string("expected <ms> <x> <y> <buttons>: the ") + kFieldNames[i] +
+                                " is not a whole number"};
     }
     fields[i] = *value;
   }
@@ -55,8 +55,10 @@ LineResult ParseLine(std::string_view line) {
   if (!line.empty() && line.front() != '#') {
     return {std::nullopt, "more than four numbers"};
   }
-  if (fields[1] >= static_cast<std::uint64_t>(kScreenWidth)) return {std::nullopt, "x is not 0-319"};
-  if (fields[2] >= static_cast<std::uint64_t>(kScreenHeight)) return {std::nullopt, "y is not 0-199"};
+  if (fields[1] >= static_cast<std::uint64_t>(kScreenWidth))
+    return {std::nullopt, "x is not 0-319"};
+  if (fields[2] >= static_cast<std::uint64_t>(kScreenHeight))
+    return {std::nullopt, "y is not 0-199"};
   if (fields[3] > kMaxButtons) return {std::nullopt, "buttons is not 0-7"};
   ReplayEvent event;
   event.ms = fields[0];

@@ -9,18 +9,8 @@ namespace {
 // '#' outline, '.' fill, ' ' lets the picture through. The tip is the
 // pointer's hot spot.
 constexpr std::array<std::string_view, kArrowHeight> kArrow = {
-    "#       ",
-    "##      ",
-    "#.#     ",
-    "#..#    ",
-    "#...#   ",
-    "#....#  ",
-    "#.....# ",
-    "#......#",
-    "#...####",
-    "#..#    ",
-    "#.#     ",
-    "##      ",
+    "#       ", "##      ", "#.#     ", "#..#    ", "#...#   ", "#....#  ",
+    "#.....# ", "#......#", "#...####", "#..#    ", "#.#     ", "##      ",
 };
 
 }  // namespace

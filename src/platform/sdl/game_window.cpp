@@ -32,8 +32,8 @@ GameWindow::GameWindow(const WindowSettings& settings)
   const Size size = InitialWindowSize(settings.scale, settings.squarePixels, UsableDesktop());
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 size.width, size.height, flags));
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, flags));
   if (!window_) ThrowSdlError();
   // No vsync: presenting must never hold the game up.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -42,8 +42,9 @@ GameWindow::GameWindow(const WindowSettings& settings)
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
     canTarget_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    const int limit = std::min(info.max_texture_width > 0 ? info.max_texture_width / kScreenWidth : 8,
-                               info.max_texture_height > 0 ? info.max_texture_height / kScreenHeight : 8);
+    const int limit =
+        std::min(info.max_texture_width > 0 ? info.max_texture_width / kScreenWidth : 8,
+                 info.max_texture_height > 0 ? info.max_texture_height / kScreenHeight : 8);
     maxFactor_ = std::max(limit, 1);
   }
   if (!RecreateTextures()) ThrowSdlError();
@@ -62,17 +63,16 @@ void GameWindow::ToggleFullscreen() {
 bool GameWindow::RecreateTextures() {
   target_.reset();
   targetFactor_ = 0;
-  picture_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                         kScreenHeight, SDL_ScaleModeNearest);
+  picture_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight,
+                         SDL_ScaleModeNearest);
   return picture_ != nullptr;
 }
 
 void GameWindow::UpdateRefreshInterval() {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_.get());
-  const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0
-                     ? mode.refresh_rate
-                     : 0;
+  const int hz =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
   refreshInterval_ = sdl::RefreshInterval(hz);
 }
 

@@ -17,8 +17,7 @@ bool PresentDue(bool changed, SteadyClock::time_point now, SteadyClock::time_poi
 
 SteadyClock::duration UntilPresentDue(bool changed, SteadyClock::time_point now,
                                       SteadyClock::time_point lastPresent,
-                                      SteadyClock::duration interval,
-                                      SteadyClock::duration span) {
+                                      SteadyClock::duration interval, SteadyClock::duration span) {
   if (!changed) return span;
   const SteadyClock::duration left = lastPresent + interval - now;
   return std::clamp(left, SteadyClock::duration::zero(), span);

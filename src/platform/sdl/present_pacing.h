@@ -19,7 +19,6 @@ bool PresentDue(bool changed, SteadyClock::time_point now, SteadyClock::time_poi
 // zero when it is due now, the full span when nothing waits to be shown.
 SteadyClock::duration UntilPresentDue(bool changed, SteadyClock::time_point now,
                                       SteadyClock::time_point lastPresent,
-                                      SteadyClock::duration interval,
-                                      SteadyClock::duration span);
+                                      SteadyClock::duration interval, SteadyClock::duration span);
 
 }  // namespace platform::sdl

@@ -10,7 +10,6 @@ namespace platform::sdl {
 inline constexpr int kMaxScreenshotNumber = 9999;
 
 // The first free name, or nothing when all are taken.
-std::optional<std::string> NextScreenshotName(
-    const std::function<bool(const std::string&)>& taken);
+std::optional<std::string> NextScreenshotName(const std::function<bool(const std::string&)>& taken);
 
 }  // namespace platform::sdl

@@ -135,24 +135,17 @@ void SdlPlatform::HandleQueuedEvents() {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      throw ProgramExit{0};
+    case SDL_QUIT: throw ProgramExit{0};
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          throw ProgramExit{0};
+        case SDL_WINDOWEVENT_CLOSE: throw ProgramExit{0};
         case SDL_WINDOWEVENT_MOVED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          window_.UpdateRefreshInterval();
-          break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdateRefreshInterval(); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-          shown_.Forget();
-          break;
-        default:
-          break;
+        case SDL_WINDOWEVENT_RESTORED: shown_.Forget(); break;
+        default: break;
       }
       break;
     case SDL_KEYDOWN:
@@ -164,11 +157,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       window_.RecreateTextures();
       shown_.Forget();
       break;
-    case SDL_RENDER_TARGETS_RESET:
-      shown_.Forget();
-      break;
-    default:
-      break;
+    case SDL_RENDER_TARGETS_RESET: shown_.Forget(); break;
+    default: break;
   }
 }
 
@@ -191,8 +181,8 @@ void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
     const auto now = SteadyClock::now();
     if (now >= deadline) return;
     const auto left = deadline - now;
-    WaitForEvent(UntilPresentDue(PictureChanged(), now, lastPresent_, window_.RefreshInterval(),
-                                 left));
+    WaitForEvent(
+        UntilPresentDue(PictureChanged(), now, lastPresent_, window_.RefreshInterval(), left));
   }
 }
 

@@ -61,10 +61,10 @@ TEST_F(ArrowTest, ClippedAtEveryEdge) {
     long changed;
   };
   const Case cases[] = {
-      {0, 0, 53}, {312, 188, 53},  // just fits
-      {319, 199, 1},               // only the tip
-      {-1, 0, 41},                 // the left column of outline is cut off
-      {-8, 0, 0}, {0, -12, 0}, {320, 0, 0}, {0, 200, 0}, {-100000, 100000, 0},
+      {0, 0, 53},    {312, 188, 53},  // just fits
+      {319, 199, 1},                  // only the tip
+      {-1, 0, 41},                    // the left column of outline is cut off
+      {-8, 0, 0},    {0, -12, 0},    {320, 0, 0}, {0, 200, 0}, {-100000, 100000, 0},
   };
   for (const Case& c : cases) {
     frame->fill(kBackground);

@@ -31,8 +31,7 @@ TEST(UntilPresentDue, HowLongAWaitMaySleep) {
   const auto interval = milliseconds{16};
   const auto span = milliseconds{40};
   EXPECT_EQ(UntilPresentDue(false, last, last, interval, span), span);
-  EXPECT_EQ(UntilPresentDue(true, last + milliseconds{10}, last, interval, span),
-            milliseconds{6});
+  EXPECT_EQ(UntilPresentDue(true, last + milliseconds{10}, last, interval, span), milliseconds{6});
   EXPECT_EQ(UntilPresentDue(true, last + milliseconds{30}, last, interval, span),
             SteadyClock::duration::zero());
   EXPECT_EQ(UntilPresentDue(true, last, last, interval, milliseconds{3}), milliseconds{3});

@@ -13,12 +13,12 @@ TEST(LetterboxRect, FitsThePicturesProportionsCentred) {
   };
   const Case cases[] = {
       {{960, 720}, false, {0, 0, 960, 720}},
-      {{1280, 720}, false, {160, 0, 960, 720}},   // bars left and right
-      {{960, 1000}, false, {0, 140, 960, 720}},   // bars above and below
+      {{1280, 720}, false, {160, 0, 960, 720}},  // bars left and right
+      {{960, 1000}, false, {0, 140, 960, 720}},  // bars above and below
       {{1921, 1080}, false, {240, 0, 1440, 1080}},
-      {{960, 720}, true, {0, 60, 960, 600}},      // 320:200 in a 4:3 window
+      {{960, 720}, true, {0, 60, 960, 600}},  // 320:200 in a 4:3 window
       {{640, 400}, true, {0, 0, 640, 400}},
-      {{0, 0}, false, {0, 0, 0, 0}},              // minimised
+      {{0, 0}, false, {0, 0, 0, 0}},  // minimised
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LetterboxRect(c.output, c.square), c.expected)
@@ -99,7 +99,7 @@ TEST(PrescaleFactor, LargestWholeMultipleThatOnlyEnlargesAfterwards) {
   EXPECT_EQ(PrescaleFactor({0, 0, 960, 720}, 16), 3);
   EXPECT_EQ(PrescaleFactor({0, 0, 1440, 1080}, 16), 4);  // 1280 x 800 inside 1440 x 1080
   EXPECT_EQ(PrescaleFactor({0, 60, 960, 600}, 16), 3);
-  EXPECT_EQ(PrescaleFactor({0, 0, 300, 225}, 16), 1);   // smaller than the picture
+  EXPECT_EQ(PrescaleFactor({0, 0, 300, 225}, 16), 1);  // smaller than the picture
   EXPECT_EQ(PrescaleFactor({0, 0, 0, 0}, 16), 1);
   EXPECT_EQ(PrescaleFactor({0, 0, 6400, 4800}, 8), 8);  // the texture size limit
 }
