@@ -8,7 +8,7 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/present_pacing.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/view_geometry.h"
+#include "platform/view_geometry.h"
 
 namespace platform::sdl {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/sdl/frame.h"
-#include "platform/sdl/view_geometry.h"
+#include "platform/view_geometry.h"
 #include "platform/surface.h"
 
 namespace platform::sdl {

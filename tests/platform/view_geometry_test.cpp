@@ -1,8 +1,8 @@
-#include "platform/sdl/view_geometry.h"
+#include "platform/view_geometry.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 TEST(LetterboxRect, FitsThePicturesProportionsCentred) {
@@ -105,4 +105,4 @@ TEST(PrescaleFactor, LargestWholeMultipleThatOnlyEnlargesAfterwards) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,11 +1,11 @@
-#include "platform/sdl/view_geometry.h"
+#include "platform/view_geometry.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/surface.h"
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 constexpr int kDefaultScale = 3;
@@ -79,4 +79,4 @@ bool OverPicture(Size windowPoints, Size outputPixels, Rect letterbox, int mouse
          py >= letterbox.y && py < static_cast<std::int64_t>(letterbox.y) + letterbox.height;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

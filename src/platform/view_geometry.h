@@ -1,10 +1,10 @@
 #pragma once
-// Where the 320 x 200 picture sits in the window and which game pixel the
-// pointer is over. Pure arithmetic, kept apart from SDL so it can be checked
-// against a table of window shapes.
+// Where the 320 x 200 picture sits in the window or the page and which game
+// pixel the pointer is over. Pure arithmetic, shared by the backends that
+// show the picture, and checked against a table of view shapes.
 #include <cstdint>
 
-namespace platform::sdl {
+namespace platform {
 
 struct Size {
   int width = 0;
@@ -57,4 +57,4 @@ GamePoint MapMouseToGame(Size windowPoints, Size outputPixels, Rect letterbox, i
 // Whether a window point lies over the picture itself (not over a bar).
 bool OverPicture(Size windowPoints, Size outputPixels, Rect letterbox, int mouseX, int mouseY);
 
-}  // namespace platform::sdl
+}  // namespace platform
