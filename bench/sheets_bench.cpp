@@ -51,7 +51,7 @@ void BM_LoadAndCutSheets(benchmark::State& state) {
   auto offscreen = gfx::NewSurface();
   gfx::SetDrawTarget(offscreen.get());
   std::vector<gfx::BlockHandle> blocks;
-  blocks.reserve(game::kSheetAssetCount);
+  blocks.reserve(game::kAssetCount);
   for (auto _ : state) {
     blocks.clear();
     for (std::size_t s = 0; s < game::kSheetFiles.size(); ++s) {

@@ -1,10 +1,14 @@
 #pragma once
 // The asset table: every named picture block, where it is cut from and in
-// which order. Start-up cuts the blocks with it and the asset builder lays
-// the sheets out with it, so the two can never disagree.
+// which order, expanded from the asset list. Start-up cuts the blocks with it
+// and the asset builder lays the sheets out with it, so the two can never
+// disagree.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "game/asset_list.h"
 
 namespace game {
 
@@ -17,48 +21,9 @@ inline constexpr std::string_view kTitleFile = "gbtitles.pi1";
 inline constexpr std::string_view kPlayScreenFile = "playscr.pi1";
 
 enum class Asset : std::uint8_t {
-  picStartRoom,
-  picRopeRoom,
-  patchStartDoor1Open,
-  patchStartDoor3Open,
-  patchStartDoor2Open,
-  patchRopeHung,
-  patchHookEmpty,
-  patchBoardKeyNoRope,
-  patchBoardRopeDown,
-  patchKeyTaken,
-  patchBoardBare,
-  picHatchRoom,
-  patchHatchDoorAjar,
-  patchHatchDoorOpen,
-  patchHatchSmashed,
-  patchSideDoorKicked,
-  picClockRoom,
-  patchClockTaken,
-  patchClockBack,
-  picCarRoom,
-  picMouseHoleRoom,
-  patchDoorFixed,
-  patchMouseHoleDoorOpen,
-  patchFinaleInventory,
-  labelCoin,
-  patchBadGuyGone,
-  picJukeboxRoom,
-  patchCreatureA,
-  patchCreatureB,
-  patchCreatureAbsent,
-  jukeboxFrame1,
-  jukeboxFrame2,
-  jukeboxFrame3,
-  jukeboxFrame4,
-  picNight,
-  picDay,
-  reactionA,
-  reactionB,
-  reactionC,
-  reactionD,
-  picTitleLower,
-  spriteWalker,
+#define GLOAM_ASSET_ENUMERATOR(name, ...) name,
+  GLOAM_ASSET_LIST(GLOAM_ASSET_ENUMERATOR)
+#undef GLOAM_ASSET_ENUMERATOR
 };
 
 struct AssetRow {
@@ -71,12 +36,18 @@ struct AssetRow {
   constexpr int Height() const { return y2 - y1 + 1; }
 };
 
-inline constexpr int kAssetCount = 42;
-inline constexpr int kSheetAssetCount = 40;
-
 // In grab order; the last two are grabbed from the title picture by the title.
-extern const std::array<AssetRow, kAssetCount> kAssetTable;
+inline constexpr std::array kAssetTable = std::to_array<AssetRow>({
+#define GLOAM_ASSET_ROW(name, source, x1, y1, x2, y2) \
+  {Asset::name, #name, AssetSource::source, x1, y1, x2, y2},
+    GLOAM_ASSET_LIST(GLOAM_ASSET_ROW)
+#undef GLOAM_ASSET_ROW
+});
 
-const AssetRow& RowOf(Asset asset);
+inline constexpr int kAssetCount = static_cast<int>(kAssetTable.size());
+
+constexpr const AssetRow& RowOf(Asset asset) {
+  return kAssetTable[static_cast<std::size_t>(asset)];
+}
 
 }  // namespace game

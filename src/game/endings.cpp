@@ -76,14 +76,16 @@ void WinEnding() {
 
   // The closing text, with the title's child walking off to the right.
   gfx::ClearScreen();
-  gfx::DrawBlock(0, 100, picTitleLower);
+  constexpr AssetRow kLower = RowOf(Asset::picTitleLower);
+  gfx::DrawBlock(kLower.x1, kLower.y1, picTitleLower);
   gfx::DrawText(10, 10, "HERE YOU ARE, FIVE YEARS OLD AND YOU");
   gfx::DrawText(10, 20, "HAVE SOLVED THE MYSTERY WITH THE NOT");
   gfx::DrawText(10, 30, "SO BOGUS GLOAMBEAST, AND MAYBE SAVED");
   gfx::DrawText(10, 40, "THE WORLD");
-  spriteWalker = gfx::GrabBlock(20, 120, 45, 160);
-  for (std::int16_t x = 21; x <= 320; ++x) {
-    gfx::DrawBlock(x, 120, spriteWalker);
+  GrabAsset(Asset::spriteWalker);
+  constexpr AssetRow kWalker = RowOf(Asset::spriteWalker);
+  for (std::int16_t x = kWalker.x1 + 1; x <= gfx::kScreenWidth; ++x) {
+    gfx::DrawBlock(x, kWalker.y1, spriteWalker);
     platform::Pause(2);
   }
   gfx::DrawText(10, 55, "PRESS MOUSE BOTTON TO END");

@@ -26,7 +26,7 @@ void CutSheets() {
     gfx::DrawBlock(0, 0, currentSheet);
     for (const AssetRow& row : kAssetTable) {
       if (row.source != static_cast<AssetSource>(sheet)) continue;
-      HandleOf(row.asset) = gfx::GrabBlock(row.x1, row.y1, row.x2, row.y2);
+      GrabAsset(row.asset);
     }
     gfx::FreeBlock(currentSheet);
   }

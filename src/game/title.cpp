@@ -13,22 +13,26 @@ namespace game {
 void TitleSequence() {
   pictures::LoadPicturePalette(kTitleFile);
   pictures::LoadPicture(kTitleFile);
-  picTitleLower = gfx::GrabBlock(0, 100, 319, 199);
-  spriteWalker = gfx::GrabBlock(20, 120, 45, 160);
+  GrabAsset(Asset::picTitleLower);
+  GrabAsset(Asset::spriteWalker);
 
+  // The figure walks from where it stands in the title picture.
+  constexpr AssetRow kWalker = RowOf(Asset::spriteWalker);
   std::int16_t& x = gameState.walkerX;
-  x = 20;
+  x = kWalker.x1;
   do {
     ++x;
-    gfx::DrawBlock(x, 120, spriteWalker);
+    gfx::DrawBlock(x, kWalker.y1, spriteWalker);
     platform::Pause(2);
   } while (platform::MouseButtons() == 0 && x != 250);
 
   // Walking up, only the figure's upper 27 rows, taken where it stopped.
+  constexpr int kUpperRows = 27;
   gfx::FreeBlock(spriteWalker);
-  spriteWalker = gfx::GrabBlock(x, 120, static_cast<std::int16_t>(x + 25), 146);
+  spriteWalker = gfx::GrabBlock(x, kWalker.y1, static_cast<std::int16_t>(x + kWalker.Width() - 1),
+                                kWalker.y1 + kUpperRows - 1);
   std::int16_t& y = gameState.walkerY;
-  y = 120;
+  y = kWalker.y1;
   WaitUntilNoButton();
   do {
     --y;
