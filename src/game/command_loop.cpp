@@ -87,16 +87,13 @@ ObjectId PickObject() {
 }  // namespace
 
 void DispatchTurn() {
-  switch (gameState.room) {
-    case RoomId::JukeboxRoom: JukeboxRoomTurn(); break;
-    case RoomId::HatchRoom: HatchRoomTurn(); break;
-    case RoomId::CarRoom: CarRoomTurn(); break;
-    case RoomId::MouseHoleRoom: MouseHoleRoomTurn(); break;
-    case RoomId::StartRoom: StartRoomTurn(); break;
-    case RoomId::ClockRoom: ClockRoomTurn(); break;
-    case RoomId::RopeRoom: RopeRoomTurn(); break;
-    default: EnterPlayScreen(); break;
+  const std::span<const TurnRow>* rows = RowsOf(gameState.room);
+  if (rows == nullptr) {
+    EnterPlayScreen();
+    return;
   }
+  RunFirstMatch(*rows);
+  ShowMessages();
 }
 
 void ReadCommand() {

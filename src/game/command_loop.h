@@ -3,10 +3,11 @@
 // player enters the next one with the mouse.
 namespace game {
 
-// Never returns: the game ends inside a handler.
+// Never returns: the game ends inside a row's effects.
 [[noreturn]] void RunCommandLoop();
 
-// Step 1 of a pass: the handler of the current room.
+// Step 1 of a pass: the first matching row of the current room's table, then
+// the answer shown; in room 0, the play screen instead.
 void DispatchTurn();
 
 // The rest of a pass: erase the last verb's frame, then a verb and one

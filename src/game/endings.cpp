@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/assets.h"
+#include "game/creature.h"
 #include "game/message_panel.h"
 #include "game/mouse_waits.h"
 #include "game/startup.h"
@@ -42,7 +43,7 @@ void GiveUpEnding() {
 
 void WinEnding() {
   gfx::HideCursor();
-  gfx::DrawBlock(52, 40, patchCreatureAbsent);
+  DrawCreature(patchCreatureAbsent);
   gfx::DrawBlock(210, 0, patchFinaleInventory);
   Announce("YOU HAVE THE GLOAMBEAST!");
   platform::Pause(100);

@@ -1,6 +1,5 @@
 #include "game/slides.h"
 
-#include "game/game_state.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -13,16 +12,18 @@ void StepBlock(const gfx::PictureBlock& block, int x, int y, int dx, int dy, int
   }
 }
 
+void SlideBand(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2, int dx, int dy,
+               int steps) {
+  WithBand(x1, y1, x2, y2,
+           [&](const gfx::PictureBlock& band) { StepBlock(band, x1, y1, dx, dy, steps); });
+}
+
 void SlideToInventory(std::int16_t top, std::int16_t bottom) {
-  gameState.scratchBlock = gfx::GrabBlock(120, top, 210, bottom);
-  StepBlock(*gameState.scratchBlock, 120, top, +1, 0, 91);
-  gfx::FreeBlock(gameState.scratchBlock);
+  SlideBand(120, top, 210, bottom, +1, 0, 91);
 }
 
 void SlideFromInventory(std::int16_t top, std::int16_t bottom) {
-  gameState.scratchBlock = gfx::GrabBlock(210, top, 300, bottom);
-  StepBlock(*gameState.scratchBlock, 210, top, -1, 0, 91);
-  gfx::FreeBlock(gameState.scratchBlock);
+  SlideBand(210, top, 300, bottom, -1, 0, 91);
 }
 
 }  // namespace game

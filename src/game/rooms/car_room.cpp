@@ -33,9 +33,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void CarRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kCarRoomRows = kRows;
 
 }  // namespace game

@@ -38,9 +38,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void ClockRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kClockRoomRows = kRows;
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The hatch room, the crossroads: the clock room, the micro-hatch to the car
 // room, the jukebox room and the way back.
+#include "game/creature.h"
 #include "game/rooms/room_table.h"
 #include "platform/platform.h"
 
@@ -12,14 +13,8 @@ void Leave(RoomId to, const gfx::BlockHandle& nextPicture) {
 
 // The GLOAMBEAST shows itself in the jukebox room for two seconds and is gone.
 void FirstGlimpse() {
-  platform::Pause(40);
-  gfx::DrawBlock(52, 40, patchCreatureA);
-  platform::Pause(10);
-  gfx::DrawBlock(52, 40, patchCreatureB);
-  platform::Pause(40);
-  gfx::DrawBlock(52, 40, patchCreatureA);
-  platform::Pause(10);
-  gfx::DrawBlock(52, 40, patchCreatureAbsent);
+  CreaturePeeks(patchCreatureB);
+  CreaturePeeks(patchCreatureAbsent);
 }
 
 // clang-format off
@@ -91,9 +86,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void HatchRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kHatchRoomRows = kRows;
 
 }  // namespace game

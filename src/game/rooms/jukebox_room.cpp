@@ -1,5 +1,6 @@
 // The jukebox room: where the GLOAMBEAST vanished, and where a coin in the
 // jukebox brings it back to be caught.
+#include "game/creature.h"
 #include "game/endings.h"
 #include "game/rooms/room_table.h"
 #include "game/slides.h"
@@ -16,19 +17,14 @@ void PlayJukebox() {
   SetLine(3, "THERE IS THE GLOAMBEAST AGAIN");
   gameState.creatureStage = 3;
   gameState.hasCoin = 0;
-  gameState.scratchBlock = gfx::GrabBlock(210, 60, 300, 80);
-  StepBlock(*gameState.scratchBlock, 210, 60, +1, 0, 111);
-  gfx::FreeBlock(gameState.scratchBlock);
+  SlideBand(210, 60, 300, 80, +1, 0, 111);
   for (const gfx::BlockHandle* frame :
        {&jukeboxFrame1, &jukeboxFrame2, &jukeboxFrame3, &jukeboxFrame4}) {
     gfx::DrawBlock(38, 38, *frame);
     platform::Pause(10);
   }
   gfx::DrawBlock(0, 0, picJukeboxRoom);
-  platform::Pause(40);
-  gfx::DrawBlock(52, 40, patchCreatureA);
-  platform::Pause(10);
-  gfx::DrawBlock(52, 40, patchCreatureB);
+  CreaturePeeks(patchCreatureB);
 }
 
 // clang-format off
@@ -59,9 +55,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void JukeboxRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kJukeboxRoomRows = kRows;
 
 }  // namespace game

@@ -16,11 +16,11 @@ void ThrowClock() {
   SetLine(5, "A COIN FLIES INTO YOUR POCKET");
   gameState.hasCoin = 1;
   gameState.hasClock = 0;
-  gameState.scratchBlock = gfx::GrabBlock(120, 0, 210, 20);
-  StepBlock(*gameState.scratchBlock, 120, 0, 0, -1, 21);
-  gfx::SaveBlock(210, 0, gameState.scratchBlock);
-  StepBlock(*gameState.scratchBlock, 210, 0, -1, 0, 91);
-  gfx::FreeBlock(gameState.scratchBlock);
+  WithBand(120, 0, 210, 20, [](gfx::PictureBlock& band) {
+    StepBlock(band, 120, 0, 0, -1, 21);
+    gfx::SaveBlock(210, 0, band);
+    StepBlock(band, 210, 0, -1, 0, 91);
+  });
   gfx::DrawBlock(47, 38, patchBadGuyGone);
   StepBlock(*labelCoin, 320, 60, -1, 0, 111);
 }
@@ -71,9 +71,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void MouseHoleRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kMouseHoleRoomRows = kRows;
 
 }  // namespace game

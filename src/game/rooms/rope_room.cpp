@@ -76,9 +76,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void RopeRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kRopeRoomRows = kRows;
 
 }  // namespace game

@@ -74,9 +74,6 @@ const TurnRow kRows[] = {
 
 }  // namespace
 
-void StartRoomTurn() {
-  RunFirstMatch(kRows);
-  ShowMessages();
-}
+const std::span<const TurnRow> kStartRoomRows = kRows;
 
 }  // namespace game
