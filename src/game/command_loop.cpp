@@ -1,12 +1,12 @@
 #include "game/command_loop.h"
 
-#include <array>
 #include <cstdint>
 
 #include "game/game_state.h"
 #include "game/message_panel.h"
 #include "game/mouse_waits.h"
 #include "game/rooms/rooms.h"
+#include "game/screen_layout.h"
 #include "game/title.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
@@ -20,20 +20,8 @@ using platform::MouseButtons;
 using platform::MouseX;
 using platform::MouseY;
 
-struct Frame {
-  std::int16_t x1, y1, x2, y2;
-};
-
-// The verb buttons' outlines, indexed by verb.
-constexpr std::array<Frame, 4> kVerbFrames = {{
-    {0, 0, 0, 0},  // no verb: no frame
-    {270, 90, 300, 120},
-    {270, 120, 300, 150},
-    {270, 150, 300, 180},
-}};
-
 void DrawVerbFrame(Verb verb, std::uint8_t colour) {
-  const Frame& f = kVerbFrames[static_cast<std::size_t>(verb)];
+  const Frame f = VerbFrame(verb);
   gfx::FrameRect(f.x1, f.y1, f.x2, f.y2, colour);
 }
 
@@ -44,15 +32,16 @@ void ChooseVerb(Verb verb) {
 
 // One look at the verb buttons. Every comparison asks the mouse afresh.
 void TryVerb() {
+  constexpr Frame kOperate = VerbFrame(Operate), kTake = VerbFrame(Take), kUse = VerbFrame(Use);
   if (MouseButtons() == 0) return;
-  if (MouseX() <= 270) return;
-  if (MouseX() >= 300) return;
-  if (MouseY() <= 90) return;
-  if (MouseY() > 90 && MouseY() < 120) {
+  if (MouseX() <= kVerbLeft) return;
+  if (MouseX() >= kVerbRight) return;
+  if (MouseY() <= kOperate.y1) return;
+  if (MouseY() > kOperate.y1 && MouseY() < kOperate.y2) {
     ChooseVerb(Operate);
-  } else if (MouseY() < 150) {
+  } else if (MouseY() < kTake.y2) {
     ChooseVerb(Take);
-  } else if (MouseY() < 180) {
+  } else if (MouseY() < kUse.y2) {
     ChooseVerb(Use);
   }
 }
@@ -61,20 +50,21 @@ void TryVerb() {
 // rows 20, 40 and 60 belong to no slot, and a slot counts only while its
 // item is carried.
 ObjectId TryObject() {
+  constexpr std::int16_t kRow2 = ObjectRowTop(2), kRow3 = ObjectRowTop(3), kRow4 = ObjectRowTop(4);
   if (MouseButtons() == 0) return NoObject;
-  if (MouseX() <= 120) return NoObject;
-  if (MouseY() >= 80) return NoObject;
-  if (MouseX() >= 300) return NoObject;
-  if (MouseX() < 210) {
-    if (MouseY() < 20) return Hotspot1;
-    if (MouseY() < 40) return Hotspot2;
-    if (MouseY() < 60) return Hotspot3;
+  if (MouseX() <= kListLeft) return NoObject;
+  if (MouseY() >= kObjectsBottom) return NoObject;
+  if (MouseX() >= kInventoryRight) return NoObject;
+  if (MouseX() < kInventoryLeft) {
+    if (MouseY() < kRow2) return Hotspot1;
+    if (MouseY() < kRow3) return Hotspot2;
+    if (MouseY() < kRow4) return Hotspot3;
     return Hotspot4;
   }
-  if (MouseY() < 20 && gameState.hasClock == 1) return ClockItem;
-  if (MouseY() < 40 && MouseY() > 20 && gameState.hasKey == 1) return KeyItem;
-  if (MouseY() < 60 && MouseY() > 40 && gameState.ropeState == 1) return RopeItem;
-  if (MouseY() > 60 && gameState.hasCoin == 1) return CoinItem;
+  if (MouseY() < kRow2 && gameState.hasClock == 1) return ClockItem;
+  if (MouseY() < kRow3 && MouseY() > kRow2 && gameState.hasKey == 1) return KeyItem;
+  if (MouseY() < kRow4 && MouseY() > kRow3 && gameState.ropeState == 1) return RopeItem;
+  if (MouseY() > kRow4 && gameState.hasCoin == 1) return CoinItem;
   return NoObject;
 }
 

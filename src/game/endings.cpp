@@ -8,6 +8,7 @@
 #include "game/creature.h"
 #include "game/message_panel.h"
 #include "game/mouse_waits.h"
+#include "game/screen_layout.h"
 #include "game/startup.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
@@ -21,6 +22,8 @@ void Announce(std::string_view text) {
   ShowMessages();
 }
 
+void ClearHotspotList() { gfx::ClearRect(kListLeft, 0, kListRight, kObjectsBottom); }
+
 struct Reaction {
   std::string_view line;
   const gfx::BlockHandle* figure;
@@ -30,7 +33,7 @@ struct Reaction {
 }  // namespace
 
 void GiveUpEnding() {
-  gfx::ClearRect(120, 0, 210, 80);
+  ClearHotspotList();
   gfx::DrawBlock(1, 0, picNight);  // one column right of where the winner sees it
   SetLine(1, "YOU DECIDE TO SOLVE THE MYSTERY");
   SetLine(2, "ANOTHER DAY");
@@ -44,7 +47,7 @@ void GiveUpEnding() {
 void WinEnding() {
   gfx::HideCursor();
   DrawCreature(patchCreatureAbsent);
-  gfx::DrawBlock(210, 0, patchFinaleInventory);
+  gfx::DrawBlock(kInventoryLeft, 0, patchFinaleInventory);
   Announce("YOU HAVE THE GLOAMBEAST!");
   platform::Pause(100);
 
@@ -54,7 +57,7 @@ void WinEnding() {
   platform::Pause(40);
   gfx::DrawBlock(0, 0, picStartRoom);
   platform::Pause(40);
-  gfx::ClearRect(120, 0, 210, 80);
+  ClearHotspotList();
   gfx::DrawBlock(0, 0, picNight);
   Announce("THE NIGHT QUICKLY TURNS INTO DAY");
   platform::Pause(100);

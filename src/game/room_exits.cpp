@@ -1,6 +1,7 @@
 #include "game/room_exits.h"
 
 #include "game/assets.h"
+#include "game/screen_layout.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void LeaveRoom(gfx::BlockHandle& roomPicture, RoomId to, const gfx::BlockHandle&
 
 void LeaveStartRoom(RoomId to, const gfx::BlockHandle& nextPicture) {
   gfx::FreeBlock(picStartRoom);
-  picStartRoom = gfx::GrabBlock(0, 0, 210, 90);
+  picStartRoom = gfx::GrabBlock(0, 0, kRoomRight, kRoomBottom);
   EnterRoom(to, nextPicture);
 }
 

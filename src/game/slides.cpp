@@ -1,5 +1,6 @@
 #include "game/slides.h"
 
+#include "game/screen_layout.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -19,11 +20,11 @@ void SlideBand(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y
 }
 
 void SlideToInventory(std::int16_t top, std::int16_t bottom) {
-  SlideBand(120, top, 210, bottom, +1, 0, 91);
+  SlideBand(kListLeft, top, kListRight, bottom, +1, 0, kBandWidth);
 }
 
 void SlideFromInventory(std::int16_t top, std::int16_t bottom) {
-  SlideBand(210, top, 300, bottom, -1, 0, 91);
+  SlideBand(kInventoryLeft, top, kInventoryRight, bottom, -1, 0, kBandWidth);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/creature.h"
 #include "game/endings.h"
 #include "game/rooms/room_table.h"
+#include "game/screen_layout.h"
 #include "game/slides.h"
 #include "platform/platform.h"
 
@@ -17,7 +18,7 @@ void PlayJukebox() {
   SetLine(3, "THERE IS THE GLOAMBEAST AGAIN");
   gameState.creatureStage = 3;
   gameState.hasCoin = 0;
-  SlideBand(210, 60, 300, 80, +1, 0, 111);
+  SlideBand(kInventoryLeft, 60, kInventoryRight, 80, +1, 0, kStepsToScreenEdge);
   for (const gfx::BlockHandle* frame :
        {&jukeboxFrame1, &jukeboxFrame2, &jukeboxFrame3, &jukeboxFrame4}) {
     gfx::DrawBlock(38, 38, *frame);

@@ -1,6 +1,7 @@
 // The mouse-hole room: the broken door to the start room, the bad guy and
 // the mouse hole he escapes into.
 #include "game/rooms/room_table.h"
+#include "game/screen_layout.h"
 #include "game/slides.h"
 
 namespace game {
@@ -16,13 +17,13 @@ void ThrowClock() {
   SetLine(5, "A COIN FLIES INTO YOUR POCKET");
   gameState.hasCoin = 1;
   gameState.hasClock = 0;
-  WithBand(120, 0, 210, 20, [](gfx::PictureBlock& band) {
-    StepBlock(band, 120, 0, 0, -1, 21);
-    gfx::SaveBlock(210, 0, band);
-    StepBlock(band, 210, 0, -1, 0, 91);
+  WithBand(kListLeft, 0, kListRight, 20, [](gfx::PictureBlock& band) {
+    StepBlock(band, kListLeft, 0, 0, -1, kBandHeight);
+    gfx::SaveBlock(kInventoryLeft, 0, band);
+    StepBlock(band, kInventoryLeft, 0, -1, 0, kBandWidth);
   });
   gfx::DrawBlock(47, 38, patchBadGuyGone);
-  StepBlock(*labelCoin, 320, 60, -1, 0, 111);
+  StepBlock(*labelCoin, gfx::kScreenWidth, 60, -1, 0, kStepsToScreenEdge);
 }
 
 // clang-format off
