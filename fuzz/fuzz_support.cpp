@@ -11,7 +11,7 @@
 
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
-#include "platform/program_exit.h"
+#include "platform/data_file_errors.h"
 
 namespace fuzzing {
 namespace {

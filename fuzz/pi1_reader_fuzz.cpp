@@ -9,7 +9,7 @@
 #include "fuzz_support.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
-#include "platform/program_exit.h"
+#include "platform/data_file_errors.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/program_exit.h"
+#include "platform/exit_codes.h"
 #include "platform/replay/replay_file.h"
 
 namespace {

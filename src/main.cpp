@@ -9,6 +9,8 @@
 
 #include "game/startup.h"
 #include "pictures/picture_files.h"
+#include "platform/data_file_errors.h"
+#include "platform/exit_codes.h"
 #include "platform/mouse_contract.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -20,8 +22,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
-
-constexpr int kExitInternalError = 70;
 
 // Everything before the game: nothing of it is kept if any step fails.
 std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options) {
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& failure) {
     platform::Uninstall();
     std::fprintf(stderr, "gloambeast: %s\n", failure.what());
-    return kExitInternalError;
+    return platform::kExitInternalError;
   }
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/surface.h"
-#include "platform/program_exit.h"
+#include "platform/data_file_errors.h"
 
 namespace gfx {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/data_file_errors.h"
 #include "platform/platform.h"
-#include "platform/program_exit.h"
 
 namespace gfx {
 namespace {

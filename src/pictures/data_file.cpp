@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "pictures/picture_files.h"
-#include "platform/program_exit.h"
+#include "platform/data_file_errors.h"
 
 namespace pictures {
 namespace {

@@ -6,7 +6,7 @@
 #include "pictures/data_file.h"
 #include "pictures/picture_file_buffer.h"
 #include "pictures/picture_files.h"
-#include "platform/program_exit.h"
+#include "platform/data_file_errors.h"
 
 namespace pictures {
 namespace {

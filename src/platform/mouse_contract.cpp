@@ -1,9 +1,9 @@
 #include "platform/mouse_contract.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <string>
 #include <utility>
 
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace platform {
@@ -23,9 +23,7 @@ void MouseContract::Pause(std::uint16_t ticks) { clock_.Advance(kMsPerTick * tic
 bool MouseContract::ReplayRanOut() const { return replay_ && replay_->RanOut(clock_.Now()); }
 
 void ReportReplayRanOut(const GameClock& clock) {
-  std::fprintf(stderr, "gloambeast: replay ran out at %" PRIu64 " ms\n", clock.Now());
-  std::fflush(stderr);
-  throw ProgramExit{kExitReplayRanOut};
+  EndProgram(kExitReplayRanOut, "replay ran out at " + std::to_string(clock.Now()) + " ms");
 }
 
 }  // namespace platform

@@ -36,7 +36,7 @@ class MouseContract {
 };
 
 // Writes "gloambeast: replay ran out at <ms> ms" to stderr and throws
-// ProgramExit{124}.
+// ProgramExit{kExitReplayRanOut}.
 [[noreturn]] void ReportReplayRanOut(const GameClock& clock);
 
 }  // namespace platform

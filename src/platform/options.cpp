@@ -125,16 +125,14 @@ Options OptionsFromArgv(int argc, const char* const* argv) {
     case CommandLine::Action::ShowHelp:
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
       std::fflush(stdout);
-      throw ProgramExit{0};
+      EndProgram(0);
     case CommandLine::Action::ShowVersion:
       std::printf("%s\n", VersionLine().c_str());
       std::fflush(stdout);
-      throw ProgramExit{0};
+      EndProgram(0);
     case CommandLine::Action::Reject: break;
   }
-  std::fprintf(stderr, "gloambeast: %s\n", line.error.c_str());
-  std::fflush(stderr);
-  throw ProgramExit{kExitUsage};
+  EndProgram(kExitUsage, line.error);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ std::string VersionLine();
 
 // For main: parses argv; --help and --version print to stdout and throw
 // ProgramExit{0}; a bad command line prints one stderr line and throws
-// ProgramExit{64}.
+// ProgramExit{kExitUsage}.
 Options OptionsFromArgv(int argc, const char* const* argv);
 
 }  // namespace platform

@@ -5,29 +5,15 @@
 
 namespace platform {
 
-std::string_view ErrorText(int errorNumber) {
-  switch (errorNumber) {
-    case kFileNotFound: return "file not found";
-    case kPathNotFound: return "path not found";
-    case kAccessDenied: return "access denied";
-    case kInvalidData: return "invalid data";
-    case kFileTooShort: return "file ends too soon";
-    case kOutOfMemory: return "out of memory";
-    default: return "error";
+void EndProgram(int code, std::string_view problem) {
+  if (!problem.empty()) {
+    std::string line = "gloambeast: ";
+    line += problem;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
   }
+  throw ProgramExit{code};
 }
-
-void Fail(int errorNumber, std::string_view what) {
-  std::string line = "gloambeast: ";
-  line += what;
-  line += ": ";
-  line += ErrorText(errorNumber);
-  line += " (error " + std::to_string(errorNumber) + ")\n";
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fflush(stdout);
-  throw ProgramExit{errorNumber};
-}
-
-void EndProgram(int code) { throw ProgramExit{code}; }
 
 }  // namespace platform

@@ -10,33 +10,9 @@ struct ProgramExit {
   int code;
 };
 
-// Error numbers of the one-line failure report (the DOS numbers the data
-// files' readers have always reported).
-enum ErrorNumber : int {
-  kFileNotFound = 2,
-  kPathNotFound = 3,
-  kAccessDenied = 5,
-  kInvalidData = 13,
-  kFileTooShort = 100,
-  kOutOfMemory = 203,
-};
-
-// Writes "gloambeast: <what>: <reason> (error N)" to standard output and ends
-// the program with exit code N.
-[[noreturn]] void Fail(int errorNumber, std::string_view what);
-
-// The reason text for an error number ("file not found", ...).
-std::string_view ErrorText(int errorNumber);
-
-// Exit codes of the run itself, apart from the game's own.
-inline constexpr int kExitUsage = 64;             // a bad command line
-inline constexpr int kExitMalformedReplay = 65;   // a replay file with a bad line
-inline constexpr int kExitUnreadableReplay = 66;  // a replay file that cannot be read
-inline constexpr int kExitCannotCreate = 73;      // a recording or screenshot directory
-inline constexpr int kExitCannotWrite = 74;       // a recording line or a screenshot
-inline constexpr int kExitReplayRanOut = 124;     // the replay ended before the game
-
-// Ends the program with the given exit code.
-[[noreturn]] void EndProgram(int code);
+// The one way to end the program: writes "gloambeast: <problem>" as one line
+// to standard error (nothing when problem is empty), then throws
+// ProgramExit{code}.
+[[noreturn]] void EndProgram(int code, std::string_view problem = {});
 
 }  // namespace platform

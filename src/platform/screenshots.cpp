@@ -4,6 +4,7 @@
 #include <exception>
 #include <system_error>
 
+#include "platform/exit_codes.h"
 #include "platform/png_file.h"
 #include "platform/program_exit.h"
 
@@ -13,9 +14,7 @@ ScreenshotWriter::ScreenshotWriter(const std::filesystem::path& dir) : dir_(dir)
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   if (error || !std::filesystem::is_directory(dir, error)) {
-    std::fprintf(stderr, "gloambeast: cannot create screenshot directory %s\n",
-                 dir.string().c_str());
-    throw ProgramExit{kExitCannotCreate};
+    EndProgram(kExitCannotCreate, "cannot create screenshot directory " + dir.string());
   }
 }
 
@@ -30,8 +29,7 @@ void ScreenshotWriter::Take(const Surface& screen, const DacPalette& palette) {
   try {
     WritePngRgb(file, kScreenWidth, kScreenHeight, SurfaceToRgb(screen, palette));
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "gloambeast: %s\n", failure.what());
-    throw ProgramExit{kExitCannotWrite};
+    EndProgram(kExitCannotWrite, failure.what());
   }
   ++taken_;
 }

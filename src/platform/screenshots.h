@@ -3,6 +3,7 @@
 // in the order taken.
 #include <filesystem>
 
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 #include "platform/surface.h"
 
@@ -11,10 +12,10 @@ namespace platform {
 class ScreenshotWriter {
  public:
   // Creates the directory if missing; failing that, one stderr line and
-  // ProgramExit{73}.
+  // ProgramExit{kExitCannotCreate}.
   explicit ScreenshotWriter(const std::filesystem::path& dir);
 
-  // A file that cannot be written: one stderr line, ProgramExit{74}.
+  // A file that cannot be written: one stderr line, ProgramExit{kExitCannotWrite}.
   void Take(const Surface& screen, const DacPalette& palette);
 
   int Taken() const { return taken_; }

@@ -34,6 +34,7 @@
 #include "invariant_backend.h"
 #include "mouse_generator.h"
 #include "pictures/picture_files.h"
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/exit_codes.h"
 #include "platform/game_clock.h"
 #include "platform/program_exit.h"
 
@@ -13,7 +14,7 @@ namespace platform {
 
 class Recorder {
  public:
-  // Cannot create the file: one stderr line, ProgramExit{73}.
+  // Cannot create the file: one stderr line, ProgramExit{kExitCannotCreate}.
   explicit Recorder(const std::filesystem::path& file);
 
   // Writes "<ms> <x> <y> <buttons>" when the state differs from the last line

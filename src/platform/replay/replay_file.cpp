@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 #include "platform/surface.h"
 
@@ -67,12 +68,6 @@ LineResult ParseLine(std::string_view line) {
   return {event, {}};
 }
 
-[[noreturn]] void ReportAndExit(const std::string& line, int code) {
-  std::fprintf(stderr, "gloambeast: %s\n", line.c_str());
-  std::fflush(stderr);
-  throw ProgramExit{code};
-}
-
 }  // namespace
 
 ReplayParse ParseReplay(std::string_view text) {
@@ -106,12 +101,12 @@ std::vector<ReplayEvent> LoadReplayFile(const std::filesystem::path& file) {
   std::ostringstream text;
   if (in) text << in.rdbuf();
   if (!in || in.bad() || std::filesystem::is_directory(file)) {
-    ReportAndExit("cannot read replay file " + file.string(), kExitUnreadableReplay);
+    EndProgram(kExitUnreadableReplay, "cannot read replay file " + file.string());
   }
   ReplayParse parsed = ParseReplay(text.str());
   if (parsed.errorLine != 0) {
-    ReportAndExit(file.string() + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error,
-                  kExitMalformedReplay);
+    EndProgram(kExitMalformedReplay,
+               file.string() + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error);
   }
   return std::move(parsed.events);
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/exit_codes.h"
 #include "platform/game_clock.h"
 #include "platform/program_exit.h"
 
@@ -30,8 +31,8 @@ struct ReplayParse {
 ReplayParse ParseReplay(std::string_view text);
 
 // Reads and parses a replay file. A malformed file: one stderr line naming
-// the file and the line, ProgramExit{65}. An unreadable file: one stderr
-// line, ProgramExit{66}.
+// the file and the line, ProgramExit{kExitMalformedReplay}. An unreadable file: one stderr
+// line, ProgramExit{kExitUnreadableReplay}.
 std::vector<ReplayEvent> LoadReplayFile(const std::filesystem::path& file);
 
 // How long after its last event a replay is allowed to run on.

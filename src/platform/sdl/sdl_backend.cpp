@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
-#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "platform/program_exit.h"
@@ -15,8 +15,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   try {
     return std::make_unique<sdl::SdlPlatform>(settings, std::move(mouse), std::move(screenshots));
   } catch (const sdl::DisplayError& error) {
-    std::fprintf(stderr, "gloambeast: cannot open a window: %s\n", error.what());
-    throw ProgramExit{1};
+    EndProgram(1, std::string("cannot open a window: ") + error.what());
   }
 }
 

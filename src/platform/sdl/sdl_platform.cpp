@@ -135,10 +135,10 @@ void SdlPlatform::HandleQueuedEvents() {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: throw ProgramExit{0};
+    case SDL_QUIT: EndProgram(0);
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: throw ProgramExit{0};
+        case SDL_WINDOWEVENT_CLOSE: EndProgram(0);
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdateRefreshInterval(); break;
         case SDL_WINDOWEVENT_SHOWN:
