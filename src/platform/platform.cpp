@@ -21,7 +21,6 @@ Platform& Current() {
 
 void Install(std::unique_ptr<Platform> backend) { installed = std::move(backend); }
 void Uninstall() { installed.reset(); }
-bool Installed() { return installed != nullptr; }
 
 void MouseShowCursor() { Current().MouseShowCursor(); }
 void MouseHideCursor() { Current().MouseHideCursor(); }

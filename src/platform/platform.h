@@ -26,7 +26,8 @@ class Platform {
 
   // Sleeps ticks x 20 ms.
   virtual void Pause(std::uint16_t ticks) = 0;
-  // A short click; returns when it has sounded.
+  // A short click. The sound is only queued: Click returns before it has
+  // sounded.
   virtual void Click() = 0;
 
   // The display: the 320 x 200 picture of palette indices shown with the
@@ -45,7 +46,6 @@ class Platform {
 // The one backend of this run. Install before the game starts.
 void Install(std::unique_ptr<Platform> backend);
 void Uninstall();
-bool Installed();
 
 // The game's calls: the one way the game reaches the backend, each
 // forwarded to the installed one.
