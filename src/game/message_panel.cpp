@@ -19,7 +19,7 @@ void ShowMessages() {
                   lines[k].Text());  // "" draws nothing
   }
   for (MessageLine& line : lines) line.Clear();
-  platform::Current().MessagesShown();
+  platform::MessagesShown();
 }
 
 }  // namespace game

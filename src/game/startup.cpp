@@ -53,7 +53,7 @@ void RunGame() {
 }
 
 void QuitProgram() {
-  platform::Current().QuitBegins();
+  platform::QuitBegins();
   gfx::LeaveGraphicsMode();
   std::printf("%s\n", kCreditLine);
   std::fflush(stdout);

@@ -100,7 +100,7 @@ void SaveBlock(std::int16_t x, std::int16_t y, PictureBlock& block) {
   CaptureBlock(x, y, block);
 }
 
-void SaveBlock(std::int16_t x, std::int16_t y, const BlockHandle& block) {
+void SaveBlock(std::int16_t x, std::int16_t y, BlockHandle& block) {
   if (block) {
     SaveBlock(x, y, *block);
   } else {

@@ -31,7 +31,7 @@ void BlitClipped(std::int16_t x, std::int16_t y, const PictureBlock& block);
 BlockHandle GrabBlock(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 // Captures the rectangle of the block's own size at (x, y) into it.
 void SaveBlock(std::int16_t x, std::int16_t y, PictureBlock& block);
-void SaveBlock(std::int16_t x, std::int16_t y, const BlockHandle& block);
+void SaveBlock(std::int16_t x, std::int16_t y, BlockHandle& block);
 // Draws the block with its top-left pixel at (x, y), clipped to the surface.
 void DrawBlock(std::int16_t x, std::int16_t y, const PictureBlock& block);
 void DrawBlock(std::int16_t x, std::int16_t y, const BlockHandle& block);

@@ -43,7 +43,7 @@ std::unique_ptr<Surface> NewSurface() {
   }
 }
 
-DrawTarget ScreenBase() { return &platform::Current().Screen(); }
+DrawTarget ScreenBase() { return &platform::Screen(); }
 DrawTarget CurrentDrawTarget() { return drawTarget; }
 DrawTarget CurrentBlitTarget() { return blitTarget ? *blitTarget : ScreenBase(); }
 
@@ -51,11 +51,11 @@ void EnterGraphicsMode() {
   cursorShown = false;
   drawTarget = ScreenBase();
   chunkyBuffer = NewSurface();
-  platform::Current().EnterGraphicsMode();
+  platform::EnterGraphicsMode();
 }
 
 void LeaveGraphicsMode() {
-  platform::Current().LeaveGraphicsMode();
+  platform::LeaveGraphicsMode();
   chunkyBuffer.reset();
 }
 

@@ -14,8 +14,6 @@ void ConvertStPalette(std::span<const std::uint8_t, 32> source,
   }
 }
 
-void UploadDacPalette(const platform::DacPalette& palette) {
-  platform::Current().UploadDacPalette(palette);
-}
+void UploadDacPalette(const platform::DacPalette& palette) { platform::UploadDacPalette(palette); }
 
 }  // namespace pictures

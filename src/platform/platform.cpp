@@ -6,12 +6,8 @@
 
 namespace platform {
 namespace {
-std::unique_ptr<Platform> installed;
-}
 
-void Install(std::unique_ptr<Platform> backend) { installed = std::move(backend); }
-void Uninstall() { installed.reset(); }
-bool Installed() { return installed != nullptr; }
+std::unique_ptr<Platform> installed;
 
 Platform& Current() {
   if (!installed) {
@@ -21,6 +17,11 @@ Platform& Current() {
   return *installed;
 }
 
+}  // namespace
+
+void Install(std::unique_ptr<Platform> backend) { installed = std::move(backend); }
+void Uninstall() { installed.reset(); }
+
 void MouseShowCursor() { Current().MouseShowCursor(); }
 void MouseHideCursor() { Current().MouseHideCursor(); }
 std::uint16_t MouseX() { return Current().MouseX(); }
@@ -28,5 +29,11 @@ std::uint16_t MouseY() { return Current().MouseY(); }
 std::uint16_t MouseButtons() { return Current().MouseButtons(); }
 void Pause(std::uint16_t ticks) { Current().Pause(ticks); }
 void Click() { Current().Click(); }
+void EnterGraphicsMode() { Current().EnterGraphicsMode(); }
+void LeaveGraphicsMode() { Current().LeaveGraphicsMode(); }
+Surface& Screen() { return Current().Screen(); }
+void UploadDacPalette(const DacPalette& palette) { Current().UploadDacPalette(palette); }
+void MessagesShown() { Current().MessagesShown(); }
+void QuitBegins() { Current().QuitBegins(); }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // What the game needs of the machine, and nothing more: the mouse, the tick
 // pause, the click, the display and its palette, and two points where a
-// backend may take a screenshot. Two backends implement it (sdl/ and
-// replay/); the game cannot tell which one runs.
+// backend may take a screenshot. The backends (sdl/, replay/) implement it
+// on BackendBase, which holds what they share; the game cannot tell which
+// one runs.
 #include <cstdint>
 #include <memory>
 
@@ -25,7 +26,8 @@ class Platform {
 
   // Sleeps ticks x 20 ms.
   virtual void Pause(std::uint16_t ticks) = 0;
-  // A short click; returns when it has sounded.
+  // A short click. The sound is only queued: Click returns before it has
+  // sounded.
   virtual void Click() = 0;
 
   // The display: the 320 x 200 picture of palette indices shown with the
@@ -44,10 +46,9 @@ class Platform {
 // The one backend of this run. Install before the game starts.
 void Install(std::unique_ptr<Platform> backend);
 void Uninstall();
-Platform& Current();
-bool Installed();
 
-// The game's calls, forwarded to the installed backend.
+// The game's calls: the one way the game reaches the backend, each
+// forwarded to the installed one.
 void MouseShowCursor();
 void MouseHideCursor();
 std::uint16_t MouseX();
@@ -55,5 +56,11 @@ std::uint16_t MouseY();
 std::uint16_t MouseButtons();
 void Pause(std::uint16_t ticks);
 void Click();
+void EnterGraphicsMode();
+void LeaveGraphicsMode();
+Surface& Screen();
+void UploadDacPalette(const DacPalette& palette);
+void MessagesShown();
+void QuitBegins();
 
 }  // namespace platform

@@ -17,7 +17,6 @@ class ClickPlayer {
 
   // Queues one click and returns; a click still sounding is cut short.
   void Play();
-  bool Audible() const { return device_ != 0; }
 
  private:
   bool subsystem_ = false;

@@ -42,8 +42,6 @@ class GameWindow {
   // Hides the system pointer over the picture, shows it over the bars.
   void UpdateSystemPointer(int mouseX, int mouseY);
 
-  std::uint32_t Id() const { return SDL_GetWindowID(window_.get()); }
-
  private:
   Size WindowPoints() const;
   Size OutputPixels() const;

@@ -47,19 +47,17 @@ bool NameTaken(const std::string& name) {
 
 SdlPlatform::SdlPlatform(const WindowSettings& settings, MouseContract mouse,
                          std::unique_ptr<ScreenshotWriter> screenshots)
-    : window_(settings), mouse_(std::move(mouse)), screenshots_(std::move(screenshots)) {
-  screen_->fill(0);
-}
+    : BackendBase(std::move(mouse), std::move(screenshots)), window_(settings) {}
 
 MouseState SdlPlatform::Query() {
   EndIfReplayRanOut();
-  if (mouse_.Replaying()) {
+  if (Mouse().Replaying()) {
     PumpEvents();
-    const MouseState answer = mouse_.Query(realMouse_);
+    const MouseState answer = Mouse().Query(realMouse_);
     // The replay's pointer is the one shown, and the replay runs no faster
     // than it was played.
     pointer_ = GamePoint{answer.x, answer.y};
-    SleepUntil(start_ + milliseconds{mouse_.Clock().Now()});
+    SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
     return answer;
   }
   const bool drawn = PictureChanged();
@@ -74,7 +72,7 @@ MouseState SdlPlatform::Query() {
   // A press or a release is answered at once: the game's next few tests of
   // the mouse run without a pause, so its highlight is drawn without delay.
   if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
-  return mouse_.Query(realMouse_);
+  return Mouse().Query(realMouse_);
 }
 
 void SdlPlatform::IdleWait() {
@@ -96,7 +94,7 @@ void SdlPlatform::Pause(std::uint16_t ticks) {
   const auto now = SteadyClock::now();
   const bool stepping = now - lastPauseEnd_ < kStepGap;
   const auto deadline = (stepping ? lastPauseEnd_ : now) + milliseconds{ticks * kMsPerTick};
-  mouse_.Pause(ticks);
+  Mouse().Pause(ticks);
   SleepUntil(deadline);
   lastPauseEnd_ = deadline;
   EndIfReplayRanOut();
@@ -109,7 +107,7 @@ void SdlPlatform::Click() {
 }
 
 void SdlPlatform::EnterGraphicsMode() {
-  graphics_ = true;
+  BackendBase::EnterGraphicsMode();
   shown_.Forget();
   window_.Show();
 }
@@ -127,10 +125,10 @@ void SdlPlatform::HandleQueuedEvents() {
   int x = 0;
   int y = 0;
   const Uint32 buttons = SDL_GetMouseState(&x, &y);
-  if (graphics_ && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
+  if (GraphicsMode() && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
   const GamePoint at = window_.ToGame(x, y);
   realMouse_ = MouseState{at.x, at.y, ButtonMask(buttons)};
-  if (!mouse_.Replaying()) pointer_ = at;
+  if (!Mouse().Replaying()) pointer_ = at;
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
@@ -187,11 +185,11 @@ void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
 }
 
 PictureState SdlPlatform::Current() const {
-  return PictureState{*screen_, palette_,
-                      cursorShown_ ? std::optional<GamePoint>{pointer_} : std::nullopt};
+  return PictureState{Screen(), Palette(),
+                      CursorShown() ? std::optional<GamePoint>{pointer_} : std::nullopt};
 }
 
-bool SdlPlatform::PictureChanged() const { return graphics_ && shown_.Differs(Current()); }
+bool SdlPlatform::PictureChanged() const { return GraphicsMode() && shown_.Differs(Current()); }
 
 bool SdlPlatform::PresentIfDue() {
   if (!PictureChanged()) return false;
@@ -202,16 +200,6 @@ bool SdlPlatform::PresentIfDue() {
   return true;
 }
 
-void SdlPlatform::EndIfReplayRanOut() {
-  if (!mouse_.Replaying() || !mouse_.ReplayRanOut()) return;
-  TakeScreenshot();
-  ReportReplayRanOut(mouse_.Clock());
-}
-
-void SdlPlatform::TakeScreenshot() {
-  if (screenshots_) screenshots_->Take(*screen_, palette_);
-}
-
 void SdlPlatform::SaveScreenshotFile() {
   const auto name = NextScreenshotName(NameTaken);
   if (!name) {
@@ -219,7 +207,7 @@ void SdlPlatform::SaveScreenshotFile() {
     return;
   }
   try {
-    WritePngRgb(*name, kScreenWidth, kScreenHeight, SurfaceToRgb(*screen_, palette_));
+    WritePngRgb(*name, kScreenWidth, kScreenHeight, SurfaceToRgb(Screen(), Palette()));
     std::fprintf(stderr, "gloambeast: saved %s\n", name->c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", name->c_str(), error.what());

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "platform/backend_base.h"
 #include "platform/mouse_contract.h"
-#include "platform/platform.h"
 #include "platform/screenshots.h"
 #include "platform/sdl/click_player.h"
 #include "platform/sdl/game_window.h"
@@ -17,28 +17,18 @@
 
 namespace platform::sdl {
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public BackendBase {
  public:
   // Throws DisplayError when no window opens.
   SdlPlatform(const WindowSettings& settings, MouseContract mouse,
               std::unique_ptr<ScreenshotWriter> screenshots);
 
-  void MouseShowCursor() override { cursorShown_ = true; }
-  void MouseHideCursor() override { cursorShown_ = false; }
-  std::uint16_t MouseX() override { return Query().x; }
-  std::uint16_t MouseY() override { return Query().y; }
-  std::uint16_t MouseButtons() override { return Query().buttons; }
   void Pause(std::uint16_t ticks) override;
   void Click() override;
   void EnterGraphicsMode() override;
-  void LeaveGraphicsMode() override { graphics_ = false; }
-  Surface& Screen() override { return *screen_; }
-  void UploadDacPalette(const DacPalette& palette) override { palette_ = palette; }
-  void MessagesShown() override { TakeScreenshot(); }
-  void QuitBegins() override { TakeScreenshot(); }
 
  private:
-  MouseState Query();
+  MouseState Query() override;
   // The pause of a query that finds nothing to show.
   void IdleWait();
   // Handles every queued event: closing ends the run, the keys of the
@@ -56,20 +46,12 @@ class SdlPlatform final : public Platform {
   // Shows a changed picture if a refresh has passed; true if it did.
   bool PresentIfDue();
   PictureState Current() const;
-  void EndIfReplayRanOut();
-  void TakeScreenshot();
   void SaveScreenshotFile();
 
   SdlSession session_;  // first in, last out: SDL_Quit after everything else
   GameWindow window_;
   ClickPlayer click_;
-  MouseContract mouse_;
-  std::unique_ptr<ScreenshotWriter> screenshots_;
-  std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
-  DacPalette palette_{};
   ShownPicture shown_;
-  bool graphics_ = false;
-  bool cursorShown_ = false;
   MouseState realMouse_;  // the device, as of the last events handled
   GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
