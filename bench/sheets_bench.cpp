@@ -1,15 +1,15 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/asset_table.h"
 #include "gfx/blocks.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -17,36 +17,21 @@ namespace {
 class SheetDirectory {
  public:
   SheetDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gloambench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    path_ = pattern;
     std::vector<std::uint8_t> pixels(319 * 200);
     for (std::size_t i = 0; i < pixels.size(); ++i)
       pixels[i] = static_cast<std::uint8_t>((i * 7) % 16);
     const std::vector<std::uint8_t> sheet = pictures::EncodeSheet(319, 200, pixels);
-    for (std::string_view name : game::kSheetFiles) {
-      std::ofstream out(path_ / name, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(sheet.data()),
-                static_cast<std::streamsize>(sheet.size()));
-    }
+    for (std::string_view name : game::kSheetFiles) dir_.Write(std::string(name), sheet);
   }
-  ~SheetDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return dir_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  gloamtest::TempDir dir_;
 };
 
 // Start-up's cutting: each sheet read, drawn off-screen and cut into its blocks.
 void BM_LoadAndCutSheets(benchmark::State& state) {
   SheetDirectory sheets;
-  if (sheets.Path().empty()) {
-    state.SkipWithError("no temporary directory");
-    return;
-  }
   pictures::SetDataDirectory(sheets.Path());
   auto offscreen = gfx::NewSurface();
   gfx::SetDrawTarget(offscreen.get());

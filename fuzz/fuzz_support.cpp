@@ -12,17 +12,12 @@
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
 #include "platform/data_file_errors.h"
+#include "temp_dir.h"
 
 namespace fuzzing {
 namespace {
 
-std::filesystem::path dataDirectory;
 int captureReader = -1;
-
-void RemoveDataDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dataDirectory, ignored);
-}
 
 // Standard output goes to an append-only file, so emptying it with
 // ftruncate sends the next report to its start again.
@@ -44,23 +39,18 @@ void Broken(std::string_view what) {
 }
 
 const std::filesystem::path& DataDirectory() {
-  if (dataDirectory.empty()) {
-    dataDirectory =
-        std::filesystem::temp_directory_path() / ("gloam-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDirectory);
-    std::atexit(RemoveDataDirectory);
-  }
-  return dataDirectory;
+  static const gloamtest::TempDir dir;
+  return dir.Path();
 }
 
-QuietPlatform& SetUpReaders() {
-  static QuietPlatform* quiet = [] {
+NullPlatform& SetUpReaders() {
+  static NullPlatform* quiet = [] {
     CaptureStdout();
-    auto backend = std::make_unique<QuietPlatform>();
-    QuietPlatform* raw = backend.get();
+    auto backend = std::make_unique<NullPlatform>();
+    NullPlatform* raw = backend.get();
     platform::Install(std::move(backend));
     gfx::EnterGraphicsMode();
-    pictures::SetDataDirectory(dataDirectory);
+    pictures::SetDataDirectory(DataDirectory());
     return raw;
   }();
   return *quiet;

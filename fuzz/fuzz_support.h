@@ -1,5 +1,5 @@
 #pragma once
-// What every fuzz target shares: a quiet platform to read pictures under, a
+// What every fuzz target shares: a null platform to read pictures under, a
 // data directory of this process's own, the failure report caught from
 // standard output, and a plain reference reading of the bit planes.
 #include <cstddef>
@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
-#include "platform/program_exit.h"
+#include "exit_code.h"
+#include "null_platform.h"
 
 namespace fuzzing {
 
@@ -20,34 +20,12 @@ inline void Require(bool holds, std::string_view what) {
   if (!holds) Broken(what);
 }
 
-class QuietPlatform : public platform::Platform {
- public:
-  void MouseShowCursor() override {}
-  void MouseHideCursor() override {}
-  std::uint16_t MouseX() override { return 0; }
-  std::uint16_t MouseY() override { return 0; }
-  std::uint16_t MouseButtons() override { return 0; }
-  void Pause(std::uint16_t) override {}
-  void Click() override {}
-  void EnterGraphicsMode() override {}
-  void LeaveGraphicsMode() override {}
-  platform::Surface& Screen() override { return screen; }
-  void UploadDacPalette(const platform::DacPalette& newPalette) override {
-    palette = newPalette;
-    ++uploads;
-  }
-  void MessagesShown() override {}
-  void QuitBegins() override {}
+using gloamtest::NullPlatform;
 
-  platform::Surface screen{};
-  platform::DacPalette palette{};
-  int uploads = 0;
-};
-
-// Installs a QuietPlatform, enters graphics mode with the screen as draw
+// Installs a NullPlatform, enters graphics mode with the screen as draw
 // target, points the readers at a data directory of this process and sends
 // standard output to a capture file. Once per process; returns the platform.
-QuietPlatform& SetUpReaders();
+NullPlatform& SetUpReaders();
 
 // This process's own directory, removed at exit.
 const std::filesystem::path& DataDirectory();
@@ -61,16 +39,9 @@ std::string TakeStdout();
 // naming the file, with N the exit code and one of the readers' numbers.
 void CheckFailureReport(const std::string& output, std::string_view fileName, int code);
 
-// The exit code the call ended the program with, or 0 when it came back.
-template <typename Call>
-int ExitCodeOf(Call call) {
-  try {
-    call();
-  } catch (const platform::ProgramExit& exit) {
-    return exit.code;
-  }
-  return 0;
-}
+// A reader that comes back counts as the program would end after it, with
+// 0: ExitCodeOf(call).value_or(0).
+using gloamtest::ExitCodeOf;
 
 // The palette index of pixel m (0-15) of the 16-pixel group at group[0..7].
 inline std::uint8_t PlanarPixel(const std::uint8_t* group, unsigned m) {

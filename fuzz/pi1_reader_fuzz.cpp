@@ -17,7 +17,7 @@ constexpr const char* kName = "gbtitles.pi1";
 constexpr std::size_t kPaletteOffset = 2;
 constexpr std::size_t kPixelOffset = 34;
 
-void CheckPalette(const fuzzing::QuietPlatform& quiet, const std::uint8_t* file) {
+void CheckPalette(const fuzzing::NullPlatform& quiet, const std::uint8_t* file) {
   for (std::size_t entry = 0; entry < 16; ++entry) {
     const unsigned word = fuzzing::BigEndianWord(file + kPaletteOffset + 2 * entry);
     const unsigned channels[3] = {(word >> 8) & 7u, (word >> 4) & 7u, word & 7u};
@@ -27,7 +27,7 @@ void CheckPalette(const fuzzing::QuietPlatform& quiet, const std::uint8_t* file)
   }
 }
 
-void CheckPixels(const fuzzing::QuietPlatform& quiet, const std::uint8_t* file) {
+void CheckPixels(const fuzzing::NullPlatform& quiet, const std::uint8_t* file) {
   const std::uint8_t* planar = file + kPixelOffset;
   for (std::size_t pixel = 0; pixel < platform::kSurfaceBytes; ++pixel) {
     const std::uint8_t expected =
@@ -39,13 +39,14 @@ void CheckPixels(const fuzzing::QuietPlatform& quiet, const std::uint8_t* file) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzzing::QuietPlatform& quiet = fuzzing::SetUpReaders();
+  fuzzing::NullPlatform& quiet = fuzzing::SetUpReaders();
   fuzzing::WriteDataFile(kName, std::span(data, size));
   const bool whole = size >= pictures::kPictureFileBytes;
 
   const int uploadsBefore = quiet.uploads;
   quiet.screen.fill(0xEE);  // no colour of a picture: shows what was never drawn
-  const int paletteCode = fuzzing::ExitCodeOf([] { pictures::LoadPicturePalette(kName); });
+  const int paletteCode =
+      fuzzing::ExitCodeOf([] { pictures::LoadPicturePalette(kName); }).value_or(0);
   const std::string paletteReport = fuzzing::TakeStdout();
   fuzzing::Require(std::all_of(quiet.screen.begin(), quiet.screen.end(),
                                [](std::uint8_t p) { return p == 0xEE; }),
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const platform::DacPalette paletteBefore = quiet.palette;
-  const int pictureCode = fuzzing::ExitCodeOf([] { pictures::LoadPicture(kName); });
+  const int pictureCode = fuzzing::ExitCodeOf([] { pictures::LoadPicture(kName); }).value_or(0);
   const std::string pictureReport = fuzzing::TakeStdout();
   fuzzing::Require(quiet.palette == paletteBefore && quiet.uploads == uploadsBefore + whole,
                    "LoadPicture touched the palette");

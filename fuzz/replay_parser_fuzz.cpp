@@ -79,7 +79,8 @@ int LoadAsFile(std::string_view text, std::string& stderrText,
   fuzzing::Require(sink >= 0 && saved >= 0 && ::dup2(sink, STDERR_FILENO) >= 0,
                    "cannot catch stderr");
   ::close(sink);
-  const int code = fuzzing::ExitCodeOf([&] { events = platform::LoadReplayFile(file); });
+  const int code =
+      fuzzing::ExitCodeOf([&] { events = platform::LoadReplayFile(file); }).value_or(0);
   ::dup2(saved, STDERR_FILENO);
   ::close(saved);
   const int reader = ::open(capture.c_str(), O_RDONLY);

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Expected expected = Expect(data, size);
 
   gfx::BlockHandle block;
-  const int code = fuzzing::ExitCodeOf([&] { block = pictures::LoadSheet(kName); });
+  const int code = fuzzing::ExitCodeOf([&] { block = pictures::LoadSheet(kName); }).value_or(0);
   const std::string report = fuzzing::TakeStdout();
   fuzzing::Require(code == expected.code,
                    "the sheet ended with another code than its bytes call for");

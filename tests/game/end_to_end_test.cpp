@@ -1,7 +1,6 @@
 // The real program, headless, driven by the replays made from the command
 // lists in replays/: exit codes, the console and the screenshots.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +13,7 @@
 #include "panel_reader.h"
 #include "platform/png_reader.h"
 #include "run_program.h"
+#include "temp_dir.h"
 
 namespace gametest {
 namespace {
@@ -30,9 +30,8 @@ struct GameRun {
 
 // Runs the game on the fixture pictures with the named replay.
 GameRun RunReplay(const std::string& name) {
-  const fs::path shots =
-      fs::temp_directory_path() / ("gloam-e2e-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(shots);
+  const gloamtest::TempDir dir;
+  const fs::path shots = dir.Path() / "shots";
   const gloamtest::Ending ending = gloamtest::RunProgram(
       {GLOAMBEAST_BINARY, "--headless", "--data", fixture::FixtureDir().string(), "--replay",
        std::string(GLOAM_REPLAY_DIR) + "/" + name + ".replay", "--screenshots", shots.string()});
@@ -43,7 +42,6 @@ GameRun RunReplay(const std::string& name) {
   for (const auto& entry : fs::directory_iterator(shots)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) run.screenshots.push_back(platform_test::ReadPngRgb(file));
-  fs::remove_all(shots);
   return run;
 }
 

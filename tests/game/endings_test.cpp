@@ -1,5 +1,6 @@
 // The quit confirmation, giving up, and the winning sequence.
 #include <algorithm>
+#include <optional>
 
 #include "fixture_data.h"
 #include "game/assets.h"
@@ -39,12 +40,7 @@ TEST_P(QuitConfirmation, OnlyTheRightButtonAloneEndsAndOnlyTheLeftAloneContinues
   game::ReadCommand();
 
   testing::internal::CaptureStdout();
-  int code = -1;
-  try {
-    game::DispatchTurn();
-  } catch (const platform::ProgramExit& exit) {
-    code = exit.code;
-  }
+  const std::optional<int> code = ExitCodeOf([] { game::DispatchTurn(); });
   const std::string out = testing::internal::GetCapturedStdout();
 
   ASSERT_EQ(Backend().shown.size(), 2u);
@@ -56,7 +52,7 @@ TEST_P(QuitConfirmation, OnlyTheRightButtonAloneEndsAndOnlyTheLeftAloneContinues
     EXPECT_TRUE(Holds(1, 0, game::Asset::picNight));
     EXPECT_EQ(Region(122, 0, 210, 80), std::vector<std::uint8_t>(89 * 81, 0));
   } else {
-    EXPECT_EQ(code, -1) << "the game goes on";
+    EXPECT_EQ(code, std::nullopt) << "the game goes on";
     EXPECT_EQ(Backend().shown[1].lines, kContinue);
     EXPECT_EQ(StoryNow(), (Story{.progress = 3, .hasKey = 1}));
     EXPECT_EQ(game::gameState.room, RoomId::StartRoom);
@@ -82,7 +78,7 @@ TEST_F(GiveUpTest, WaitsForAFreshPressAfterTheRightButton) {
   StartInRoom(RoomId::StartRoom);
   game::ReadCommand();
   testing::internal::CaptureStdout();
-  const int code = ExitCodeOf([] { game::DispatchTurn(); });
+  const std::optional<int> code = ExitCodeOf([] { game::DispatchTurn(); });
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 124) << "with no press after the release, the replay runs out";
   EXPECT_EQ(Backend().shown.back().lines, kGiveUp);
@@ -92,7 +88,7 @@ class WinTest : public GameTest {
  protected:
   // Takes the GLOAMBEAST once the coin has brought it back; returns the exit
   // code. The mouse starts once the title is over.
-  int Win(Mouse mouse) {
+  std::optional<int> Win(Mouse mouse) {
     Install(mouse.Events());
     StartInRoom(RoomId::JukeboxRoom, true);
     SetStory({.progress = 7, .creatureStage = 3});
@@ -108,7 +104,7 @@ class WinTest : public GameTest {
     Backend().pauses.clear();
     if (probe) probe();
     testing::internal::CaptureStdout();
-    const int code = ExitCodeOf([] { game::DispatchTurn(); });
+    const std::optional<int> code = ExitCodeOf([] { game::DispatchTurn(); });
     out = testing::internal::GetCapturedStdout();
     return code;
   }
@@ -121,7 +117,8 @@ class WinTest : public GameTest {
 };
 
 TEST_F(WinTest, PlaysTheWholeSequenceThenEndsOnAPress) {
-  const int code = Win(Mouse().Wait(12000).Command(Take, Hotspot2).Wait(40000).Click(160, 100));
+  const std::optional<int> code =
+      Win(Mouse().Wait(12000).Command(Take, Hotspot2).Wait(40000).Click(160, 100));
   EXPECT_EQ(code, 0);
   EXPECT_EQ(out, std::string(game::kCreditLine) + "\n");
 
@@ -198,7 +195,7 @@ TEST_F(WinTest, DrawsEachStepBeforeItsPause) {
 }
 
 TEST_F(WinTest, AButtonHeldThroughTheSequenceEndsItAtThePrompt) {
-  const int code = Win(Mouse().Wait(12000).Pick(Take).Hold(165, 30, 1, 60000));
+  const std::optional<int> code = Win(Mouse().Wait(12000).Pick(Take).Hold(165, 30, 1, 60000));
   EXPECT_EQ(code, 0);
   // 1420 ticks of pauses, and the one query that sees the button.
   EXPECT_EQ(Backend().Clock().Now() - startMs, 1420u * 20u + 1u);

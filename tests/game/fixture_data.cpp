@@ -1,12 +1,11 @@
 #include "fixture_data.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "pictures/picture_files.h"
+#include "temp_dir.h"
 
 namespace fixture {
 namespace {
@@ -133,29 +132,14 @@ void WriteFixtureData(const std::filesystem::path& dir) {
              pictures::EncodePicture(PlayScreen().pixels, PlayPalette()));
 }
 
-namespace {
-
-// Removed again when the test process ends.
-struct OwnedDir {
-  std::filesystem::path path;
-  OwnedDir()
-      : path(std::filesystem::temp_directory_path() /
-             ("gloam-game-fixture-" + std::to_string(::getpid()))) {
-    WriteFixtureData(path);
-  }
-  ~OwnedDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-  OwnedDir(const OwnedDir&) = delete;
-  OwnedDir& operator=(const OwnedDir&) = delete;
-};
-
-}  // namespace
-
 const std::filesystem::path& FixtureDir() {
-  static const OwnedDir dir;
-  return dir.path;
+  // Written once; removed again when the test process ends.
+  struct WrittenDir {
+    gloamtest::TempDir dir;
+    WrittenDir() { WriteFixtureData(dir.Path()); }
+  };
+  static const WrittenDir fixture;
+  return fixture.dir.Path();
 }
 
 }  // namespace fixture

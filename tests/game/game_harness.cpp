@@ -9,6 +9,7 @@
 #include "game/startup.h"
 #include "game/title.h"
 #include "gfx/surface.h"
+#include "new_game.h"
 #include "panel_reader.h"
 #include "pictures/picture_files.h"
 
@@ -120,17 +121,13 @@ void PrintTo(const Story& s, std::ostream* os) {
 }
 
 void GameTest::SetUp() {
-  game::ResetGameState();
-  game::FreeAllAssets();
-  gfx::ResetGraphicsState();
+  gloamtest::ResetForNewGame();
   pictures::SetDataDirectory(fixture::FixtureDir());
   Install();
 }
 
 void GameTest::TearDown() {
-  game::ResetGameState();
-  game::FreeAllAssets();
-  gfx::ResetGraphicsState();
+  gloamtest::ResetForNewGame();
   platform::Uninstall();
   backend_ = nullptr;
 }

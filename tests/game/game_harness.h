@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "exit_code.h"
 #include "game/asset_table.h"
 #include "game/game_state.h"
 #include "platform/replay/replay_backend.h"
 
 namespace gametest {
+
+using gloamtest::ExitCodeOf;
 
 using game::ObjectId;
 using game::RoomId;
@@ -92,18 +95,6 @@ class GameTest : public ::testing::Test {
   void StartInRoom(RoomId room, bool afterTitle = false);
   // The command as the command loop hands it to the room's handler.
   void Give(Verb verb, ObjectId first, ObjectId second = ObjectId::NoObject);
-  // Runs f, which must end the program; returns the exit code.
-  template <typename F>
-  int ExitCodeOf(F f) {
-    try {
-      f();
-    } catch (const platform::ProgramExit& exit) {
-      return exit.code;
-    }
-    ADD_FAILURE() << "the program did not end";
-    return -1;
-  }
-
   ProbeBackend& Backend() { return *backend_; }
   const platform::Surface& Screen() const;
   std::uint8_t Pixel(int x, int y) const;

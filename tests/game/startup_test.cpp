@@ -2,11 +2,10 @@
 #include "game/startup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <string>
 
 #include "fixture_data.h"
@@ -14,6 +13,7 @@
 #include "game_harness.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
+#include "temp_dir.h"
 
 namespace gametest {
 namespace {
@@ -45,19 +45,12 @@ TEST_F(StartUpTest, CutsEverySheetBlockIntoItsHandleWithoutShowingAnything) {
 // The off-screen surface is cleared once, not between sheets: past the edge
 // of a narrower sheet a block holds what the sheet before left there.
 TEST_F(StartUpTest, CutsPastANarrowSheetsEdgeFromTheSheetBefore) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("gloam-game-narrow-" + std::to_string(::getpid()));
-  fixture::WriteFixtureData(dir);
+  const gloamtest::TempDir dir;
+  fixture::WriteFixtureData(dir.Path());
   const fixture::Image narrow = fixture::Crop(fixture::Sheet(1), 0, 0, 229, 180);
-  {
-    const auto bytes = pictures::EncodeSheet(230, 181, narrow.pixels);
-    std::ofstream(dir / "SCREEN26.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
-  pictures::SetDataDirectory(dir);
+  dir.Write("SCREEN26.dat", pictures::EncodeSheet(230, 181, narrow.pixels));
+  pictures::SetDataDirectory(dir.Path());
   game::StartUp();
-  std::filesystem::remove_all(dir);
   const game::AssetRow& ajar = game::RowOf(Asset::patchHatchDoorAjar);  // x 238-260
   EXPECT_EQ(game::patchHatchDoorAjar->pixels,
             fixture::Crop(fixture::Sheet(0), ajar.x1, ajar.y1, ajar.x2, ajar.y2).pixels);
@@ -65,11 +58,10 @@ TEST_F(StartUpTest, CutsPastANarrowSheetsEdgeFromTheSheetBefore) {
 }
 
 TEST_F(StartUpTest, ReadsTheStartRoomSheetFirst) {
-  const auto empty = std::filesystem::temp_directory_path() / "gloam-game-empty-data";
-  std::filesystem::create_directories(empty);
-  pictures::SetDataDirectory(empty);
+  const gloamtest::TempDir empty;
+  pictures::SetDataDirectory(empty.Path());
   testing::internal::CaptureStdout();
-  const int code = ExitCodeOf([] { game::StartUp(); });
+  const std::optional<int> code = ExitCodeOf([] { game::StartUp(); });
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(code, 2) << out;
   EXPECT_NE(out.find("SCREEN57.dat"), std::string::npos) << out;
@@ -79,7 +71,7 @@ TEST_F(StartUpTest, QuitProgramShowsTheCreditLineAndEndsWithZero) {
   EXPECT_EQ(std::strlen(game::kCreditLine), 29u);
   game::StartUp();
   testing::internal::CaptureStdout();
-  const int code = ExitCodeOf([] { game::QuitProgram(); });
+  const std::optional<int> code = ExitCodeOf([] { game::QuitProgram(); });
   EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(game::kCreditLine) + "\n");
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(Backend().GraphicsMode());

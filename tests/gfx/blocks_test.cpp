@@ -4,9 +4,9 @@
 
 #include <ostream>
 
-#include "expect_exit.h"
 #include "gfx/surface.h"
 #include "gfx_test_support.h"
+#include "run_to_exit.h"
 
 namespace gloamtest {
 namespace {

@@ -15,14 +15,14 @@ using CursorTest = GraphicsTest;
 
 TEST_F(CursorTest, ShowAndHideCallTheDriverOnlyWhenTheFlagChanges) {
   gfx::HideCursor();
-  EXPECT_EQ(fake->DriverCalls(), 0);
+  EXPECT_EQ(nullPlatform->DriverCalls(), 0);
   gfx::ShowCursor();
   gfx::ShowCursor();
-  EXPECT_EQ(fake->shows, 1);
+  EXPECT_EQ(nullPlatform->shows, 1);
   EXPECT_TRUE(gfx::CursorShown());
   gfx::HideCursor();
   gfx::HideCursor();
-  EXPECT_EQ(fake->hides, 1);
+  EXPECT_EQ(nullPlatform->hides, 1);
   EXPECT_FALSE(gfx::CursorShown());
 }
 
@@ -45,19 +45,21 @@ class GuardedCallTest : public GraphicsTest, public ::testing::WithParamInterfac
 
 TEST_P(GuardedCallTest, HidesThePointerAroundTheWholeJobWhenShown) {
   gfx::ShowCursor();
-  const int showsBefore = fake->shows;
+  const int showsBefore = nullPlatform->shows;
   const platform::Surface before = Screen();
   GetParam().call(block);
-  EXPECT_EQ(fake->hides, 1);
-  EXPECT_EQ(fake->shows, showsBefore + 1);
-  EXPECT_TRUE(fake->screenAtHide == before) << "the surface changed before the pointer was hidden";
-  EXPECT_TRUE(fake->screenAtShow == Screen()) << "the surface changed after the pointer came back";
+  EXPECT_EQ(nullPlatform->hides, 1);
+  EXPECT_EQ(nullPlatform->shows, showsBefore + 1);
+  EXPECT_TRUE(nullPlatform->screenAtHide == before)
+      << "the surface changed before the pointer was hidden";
+  EXPECT_TRUE(nullPlatform->screenAtShow == Screen())
+      << "the surface changed after the pointer came back";
   EXPECT_TRUE(gfx::CursorShown());
 }
 
 TEST_P(GuardedCallTest, CallsNoDriverWhileThePointerIsHidden) {
   GetParam().call(block);
-  EXPECT_EQ(fake->DriverCalls(), 0);
+  EXPECT_EQ(nullPlatform->DriverCalls(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,40 @@
 #pragma once
-// Small helpers shared by the graphics tests.
+// The graphics tests' fixture and small helpers.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
-#include "fake_platform.h"
 #include "gfx/blocks.h"
+#include "gfx/surface.h"
+#include "null_platform.h"
 
 namespace gloamtest {
+
+// Each test starts as the program does, on a fresh null platform's screen.
+class GraphicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto backend = std::make_unique<NullPlatform>();
+    nullPlatform = backend.get();
+    platform::Install(std::move(backend));
+    gfx::ResetGraphicsState();
+  }
+  void TearDown() override {
+    gfx::ResetGraphicsState();
+    platform::Uninstall();
+  }
+
+  platform::Surface& Screen() { return nullPlatform->screen; }
+  std::uint8_t At(int x, int y) {
+    return nullPlatform->screen[static_cast<std::size_t>(y * 320 + x)];
+  }
+
+  NullPlatform* nullPlatform = nullptr;
+};
 
 inline int CountOf(const platform::Surface& surface, std::uint8_t colour) {
   return static_cast<int>(std::count(surface.begin(), surface.end(), colour));

@@ -28,7 +28,7 @@ TEST_F(SurfaceTest, TargetsAtProgramStartAndAfterEnteringGraphicsMode) {
   EXPECT_FALSE(gfx::CursorShown());
   EXPECT_EQ(gfx::CurrentDrawTarget(), &Screen());
   EXPECT_EQ(gfx::CurrentBlitTarget(), offscreen.get()) << "graphics mode leaves the blit target";
-  EXPECT_EQ(fake->graphicsModeEntered, 1);
+  EXPECT_EQ(nullPlatform->graphicsModeEntered, 1);
 
   gfx::SetDrawTarget(offscreen.get());
   EXPECT_EQ(gfx::CurrentDrawTarget(), offscreen.get());
@@ -36,7 +36,7 @@ TEST_F(SurfaceTest, TargetsAtProgramStartAndAfterEnteringGraphicsMode) {
   EXPECT_EQ(gfx::CurrentBlitTarget(), &Screen());
 
   gfx::LeaveGraphicsMode();
-  EXPECT_EQ(fake->graphicsModeLeft, 1);
+  EXPECT_EQ(nullPlatform->graphicsModeLeft, 1);
 }
 
 TEST_F(SurfaceTest, ClearScreenClearsOnlyTheDrawTarget) {

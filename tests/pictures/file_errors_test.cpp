@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "expect_exit.h"
 #include "pictures_test_support.h"
+#include "run_to_exit.h"
 
 namespace gloamtest {
 namespace {

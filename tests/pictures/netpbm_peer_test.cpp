@@ -130,9 +130,9 @@ TEST_F(NetpbmPeerTest, WeReadPicturesWrittenByPpmtopi1) {
     const unsigned word = palette[pixels[i]];
     const std::size_t shown = Screen()[i];
     ASSERT_LT(shown, 16u);
-    EXPECT_EQ(fake->palette[3 * shown], ((word >> 8) & 7) * 9) << "pixel " << i;
-    EXPECT_EQ(fake->palette[3 * shown + 1], ((word >> 4) & 7) * 9) << "pixel " << i;
-    ASSERT_EQ(fake->palette[3 * shown + 2], (word & 7) * 9) << "pixel " << i;
+    EXPECT_EQ(nullPlatform->palette[3 * shown], ((word >> 8) & 7) * 9) << "pixel " << i;
+    EXPECT_EQ(nullPlatform->palette[3 * shown + 1], ((word >> 4) & 7) * 9) << "pixel " << i;
+    ASSERT_EQ(nullPlatform->palette[3 * shown + 2], (word & 7) * 9) << "pixel " << i;
   }
 }
 

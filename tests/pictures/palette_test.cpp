@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "fake_platform.h"
+#include "gfx_test_support.h"
 
 namespace gloamtest {
 namespace {
@@ -56,8 +56,8 @@ TEST_F(UploadTest, HandsAllEntriesToThePlatform) {
   platform::DacPalette palette{};
   for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint8_t>(i % 64);
   pictures::UploadDacPalette(palette);
-  EXPECT_EQ(fake->uploads, 1);
-  EXPECT_EQ(fake->palette, palette);
+  EXPECT_EQ(nullPlatform->uploads, 1);
+  EXPECT_EQ(nullPlatform->palette, palette);
 }
 
 }  // namespace

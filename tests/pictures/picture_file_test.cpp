@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "expect_exit.h"
 #include "gfx/surface.h"
 #include "pictures_test_support.h"
+#include "run_to_exit.h"
 
 namespace gloamtest {
 namespace {
@@ -28,9 +28,9 @@ class PictureTest : public PictureFileTest {
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), Screen().begin()));
     for (int i = 0; i < 16; ++i) {
       const unsigned word = palette[static_cast<std::size_t>(i)];
-      EXPECT_EQ(fake->palette[3 * i], ((word >> 8) & 7) * 9) << "colour " << i;
-      EXPECT_EQ(fake->palette[3 * i + 1], ((word >> 4) & 7) * 9) << "colour " << i;
-      EXPECT_EQ(fake->palette[3 * i + 2], (word & 7) * 9) << "colour " << i;
+      EXPECT_EQ(nullPlatform->palette[3 * i], ((word >> 8) & 7) * 9) << "colour " << i;
+      EXPECT_EQ(nullPlatform->palette[3 * i + 1], ((word >> 4) & 7) * 9) << "colour " << i;
+      EXPECT_EQ(nullPlatform->palette[3 * i + 2], (word & 7) * 9) << "colour " << i;
     }
   }
 
@@ -49,7 +49,7 @@ TEST_F(PictureTest, AnyFileOfAtLeastTheFullSizeShowsThePicture) {
   mediumResolution[1] = 2;
   for (const auto& bytes : {file, longer, highResolution, mediumResolution}) {
     Screen().fill(0);
-    fake->palette.fill(0);
+    nullPlatform->palette.fill(0);
     dir.Write("gbtitles.pi1", bytes);
     Load("gbtitles.pi1");
     ExpectShown();
@@ -59,26 +59,26 @@ TEST_F(PictureTest, AnyFileOfAtLeastTheFullSizeShowsThePicture) {
 TEST_F(PictureTest, ThePaletteLeavesThePixelsAndThePixelsLeaveThePalette) {
   dir.Write("playscr.pi1", file);
   Screen().fill(4);
-  fake->palette.fill(0x11);
+  nullPlatform->palette.fill(0x11);
   pictures::LoadPicturePalette("playscr.pi1");
   EXPECT_EQ(CountOf(Screen(), 4), 64000);
-  EXPECT_EQ(fake->uploads, 1);
-  for (std::size_t i = 48; i < fake->palette.size(); ++i)
-    ASSERT_EQ(fake->palette[i], 0) << "DAC byte " << i;
+  EXPECT_EQ(nullPlatform->uploads, 1);
+  for (std::size_t i = 48; i < nullPlatform->palette.size(); ++i)
+    ASSERT_EQ(nullPlatform->palette[i], 0) << "DAC byte " << i;
 
-  const platform::DacPalette loaded = fake->palette;
+  const platform::DacPalette loaded = nullPlatform->palette;
   pictures::LoadPicture("playscr.pi1");
-  EXPECT_EQ(fake->uploads, 1);
-  EXPECT_EQ(fake->palette, loaded);
+  EXPECT_EQ(nullPlatform->uploads, 1);
+  EXPECT_EQ(nullPlatform->palette, loaded);
 }
 
 TEST_F(PictureTest, WhiteInTheFileIsFullWhiteInTheDac) {
   palette[3] = 0x0777;
   dir.Write("white.pi1", pictures::EncodePicture(pixels, palette));
   pictures::LoadPicturePalette("white.pi1");
-  EXPECT_EQ(fake->palette[9], 63);
-  EXPECT_EQ(fake->palette[10], 63);
-  EXPECT_EQ(fake->palette[11], 63);
+  EXPECT_EQ(nullPlatform->palette[9], 63);
+  EXPECT_EQ(nullPlatform->palette[10], 63);
+  EXPECT_EQ(nullPlatform->palette[11], 63);
 }
 
 TEST_F(PictureTest, DecodesIntoTheDrawTargetWithoutTouchingThePointer) {
@@ -86,9 +86,9 @@ TEST_F(PictureTest, DecodesIntoTheDrawTargetWithoutTouchingThePointer) {
   auto offscreen = gfx::NewSurface();
   gfx::SetDrawTarget(offscreen.get());
   gfx::ShowCursor();
-  const int callsBefore = fake->DriverCalls();
+  const int callsBefore = nullPlatform->DriverCalls();
   pictures::LoadPicture("gbtitles.pi1");
-  EXPECT_EQ(fake->DriverCalls(), callsBefore);
+  EXPECT_EQ(nullPlatform->DriverCalls(), callsBefore);
   EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), offscreen->begin()));
   EXPECT_EQ(CountOf(Screen(), 0), 64000);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Fixtures for the picture file tests: a fake platform, a data directory of
+// Fixtures for the picture file tests: a null platform, a data directory of
 // their own and pictures that show their pixels' places.
 #include <array>
 #include <cstdint>

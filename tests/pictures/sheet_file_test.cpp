@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "expect_exit.h"
 #include "gfx/surface.h"
 #include "pictures/bitplanes.h"
 #include "pictures_test_support.h"
+#include "run_to_exit.h"
 
 namespace gloamtest {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(SheetTest, LeavesTheScreenTheTargetsAndThePaletteAlone) {
   (void)pictures::LoadSheet("SCREEN26.dat");
   EXPECT_EQ(CountOf(Screen(), 6), 64000);
   EXPECT_EQ(gfx::CurrentDrawTarget(), &Screen());
-  EXPECT_EQ(fake->uploads, 0);
-  EXPECT_EQ(fake->DriverCalls(), 0);
+  EXPECT_EQ(nullPlatform->uploads, 0);
+  EXPECT_EQ(nullPlatform->DriverCalls(), 0);
 }
 
 struct BadSheet {

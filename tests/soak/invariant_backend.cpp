@@ -86,7 +86,7 @@ void InvariantBackend::CheckStory(const char* where) {
 
 void InvariantBackend::Break(const std::string& what) {
   broken_ = what + " (game clock " + std::to_string(Clock().Now()) + " ms)";
-  throw platform::ProgramExit{kBroken};
+  platform::EndProgram(kBroken);
 }
 
 }  // namespace soak

@@ -26,16 +26,15 @@
 #include <string>
 #include <string_view>
 
+#include "exit_code.h"
 #include "fixture_data.h"
-#include "game/assets.h"
-#include "game/game_state.h"
 #include "game/startup.h"
-#include "gfx/surface.h"
 #include "invariant_backend.h"
 #include "mouse_generator.h"
+#include "new_game.h"
 #include "pictures/picture_files.h"
 #include "platform/exit_codes.h"
-#include "platform/program_exit.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -101,9 +100,7 @@ void SaveReplay(const std::filesystem::path& file, const soak::GeneratedGame& ga
 // Back to the zeroes of program start.
 void ResetGame() {
   platform::Uninstall();
-  game::ResetGameState();
-  game::FreeAllAssets();
-  gfx::ResetGraphicsState();
+  gloamtest::ResetForNewGame();
 }
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
@@ -118,26 +115,6 @@ long ResidentKiB() {
   }
   return 0;
 }
-
-// The test pictures in a directory that goes when the soak ends.
-class FixtureData {
- public:
-  FixtureData()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("gloam-soak-" + std::to_string(::getpid()))) {
-    fixture::WriteFixtureData(dir_);
-  }
-  ~FixtureData() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  FixtureData(const FixtureData&) = delete;
-  FixtureData& operator=(const FixtureData&) = delete;
-  const std::filesystem::path& Dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-};
 
 struct GameResult {
   int code = -1;
@@ -154,11 +131,7 @@ GameResult PlayGame(std::uint64_t gameSeed) {
   auto owned = std::make_unique<soak::InvariantBackend>(std::move(generated.events));
   const soak::InvariantBackend& backend = *owned;
   platform::Install(std::move(owned));
-  try {
-    game::RunGame();
-  } catch (const platform::ProgramExit& exit) {
-    result.code = exit.code;
-  }
+  result.code = gloamtest::ExitCodeOf([] { game::RunGame(); }).value_or(-1);
   result.won = backend.Won();
   result.answers = backend.Answers();
   result.broken = backend.Broken();
@@ -174,9 +147,10 @@ struct Tally {
 
 int main(int argc, char** argv) {
   const Settings settings = ParseArguments(argc, argv);
-  std::optional<FixtureData> fixtureData;
-  if (!settings.data) fixtureData.emplace();
-  pictures::SetDataDirectory(settings.data ? *settings.data : fixtureData->Dir());
+  // The test pictures in a directory that goes when the soak ends.
+  std::optional<gloamtest::TempDir> fixtureData;
+  if (!settings.data) fixture::WriteFixtureData(fixtureData.emplace().Path());
+  pictures::SetDataDirectory(settings.data ? *settings.data : fixtureData->Path());
   // The credit line of each ending and the line of each replay that runs
   // out are of no interest here; the soak's own lines go to the real stderr.
   std::FILE* report = fdopen(::dup(STDERR_FILENO), "w");

@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "exit_code.h"
 #include "platform/mouse_contract.h"
-#include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
+#include "temp_dir.h"
 
 namespace platform {
 namespace {
@@ -78,12 +79,7 @@ TEST(SdlPlatform, NoDisplayIsOneLineAndExitCodeOne) {
     env.Set("DISPLAY", nullptr);
     env.Set("WAYLAND_DISPLAY", nullptr);
     testing::internal::CaptureStderr();
-    int code = -1;
-    try {
-      OpenWindow();
-    } catch (const ProgramExit& exit) {
-      code = exit.code;
-    }
+    const std::optional<int> code = gloamtest::ExitCodeOf([] { OpenWindow(); });
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1) << c.what;
     const auto line = err.find("gloambeast: cannot open a window: ");
@@ -119,21 +115,13 @@ TEST(SdlPlatform, ClosingTheWindowEndsTheRunWithCodeZero) {
   auto backend = OpenWindow();
   backend->EnterGraphicsMode();
   PushQuit();
-  try {
-    backend->MouseButtons();
-    FAIL() << "a query went on after the window closed";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
-  }
+  EXPECT_EQ(gloamtest::ExitCodeOf([&] { backend->MouseButtons(); }), 0)
+      << "a query went on after the window closed";
   // Inside a long pause it ends at once, not when the pause is over.
   PushQuit();
   const auto start = Clock::now();
-  try {
-    backend->Pause(250);  // five seconds
-    FAIL() << "the pause went on after the window closed";
-  } catch (const ProgramExit& exit) {
-    EXPECT_EQ(exit.code, 0);
-  }
+  EXPECT_EQ(gloamtest::ExitCodeOf([&] { backend->Pause(250); }), 0)  // five seconds
+      << "the pause went on after the window closed";
   EXPECT_LT(Clock::now() - start, milliseconds{1000});
 }
 
@@ -153,7 +141,8 @@ TEST(SdlPlatform, ReplayInTheWindowRunsInRealTime) {
 }
 
 TEST(SdlPlatform, RecordsTheMouseTheGameSaw) {
-  const auto file = std::filesystem::temp_directory_path() / "gloam_sdl_record_test.txt";
+  const gloamtest::TempDir dir;
+  const auto file = dir.Path() / "record.txt";
   {
     auto backend = OpenWindow(std::nullopt, std::make_unique<Recorder>(file));
     backend->EnterGraphicsMode();
@@ -164,7 +153,6 @@ TEST(SdlPlatform, RecordsTheMouseTheGameSaw) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
-  std::filesystem::remove(file);
   std::istringstream line(text.str());
   std::uint64_t ms = 99;
   int x = -1, y = -1, buttons = -1;

@@ -1,16 +1,16 @@
 #pragma once
-// A platform for tests: owns a screen and a palette, counts the pointer
-// calls and remembers the screen as it was at the last hide and show.
-#include <gtest/gtest.h>
+// A platform with no machine behind it: the mouse never moves, pauses and
+// clicks do nothing. It owns a screen and a palette, counts the pointer,
+// mode and palette calls and remembers the screen as it was at the last
+// hide and show, for the checks of the graphics and the picture readers.
+#include <cstdint>
 
-#include <memory>
-
-#include "gfx/surface.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 
 namespace gloamtest {
 
-class FakePlatform : public platform::Platform {
+class NullPlatform : public platform::Platform {
  public:
   void MouseShowCursor() override {
     ++shows;
@@ -46,26 +46,6 @@ class FakePlatform : public platform::Platform {
   platform::Surface screenAtHide{};
   platform::Surface screenAtShow{};
   platform::DacPalette palette{};
-};
-
-// Each test starts as the program does, on a fresh fake screen.
-class GraphicsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto backend = std::make_unique<FakePlatform>();
-    fake = backend.get();
-    platform::Install(std::move(backend));
-    gfx::ResetGraphicsState();
-  }
-  void TearDown() override {
-    gfx::ResetGraphicsState();
-    platform::Uninstall();
-  }
-
-  platform::Surface& Screen() { return fake->screen; }
-  std::uint8_t At(int x, int y) { return fake->screen[static_cast<std::size_t>(y * 320 + x)]; }
-
-  FakePlatform* fake = nullptr;
 };
 
 }  // namespace gloamtest

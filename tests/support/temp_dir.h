@@ -1,5 +1,7 @@
 #pragma once
-// A fresh directory for one test's files, removed with everything in it.
+// A fresh directory of a unique name (mkdtemp) for a test's files, removed
+// with everything in it when it goes.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
