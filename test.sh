@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once as built, once more under the
-# address and undefined-behaviour sanitizers with leak checking, then a
-# minute of fuzzing for each file reader.
+# Builds everything with warnings as errors, runs clang-tidy on the sources,
+# and runs every test: once as built, once more under the address and
+# undefined-behaviour sanitizers with leak checking, then a minute of fuzzing
+# for each file reader.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh xvfb xauth libxtst-dev
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON
 cmake --build build -j"$(nproc)"
+scripts/tidy.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/sanitize.sh build-asan
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -6,10 +6,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 runs=${1:-200}
-tool="$build/pi1_to_ppm"
-c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc -Ifuzz scripts/measure/pi1_to_ppm.cpp \
-  "$build/src/pictures/libgloam_pictures.a" "$build/src/gfx/libgloam_gfx.a" \
-  "$build/src/platform/libgloam_platform.a" -lpng -o "$tool"
+cmake --build "$build" -j"$(nproc)" --target pi1_to_ppm >/dev/null
+tool="$build/scripts/measure/pi1_to_ppm"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for picture in gbtitles playscr; do

@@ -47,7 +47,7 @@ int Number(const std::string& word, const std::string& where) {
 
 // Sources stay inside the assets directory.
 std::filesystem::path SourcePath(const std::string& word, const std::string& where) {
-  const std::filesystem::path path(word);
+  std::filesystem::path path(word);
   if (path.is_absolute() || word.find("..") != std::string::npos || word.empty())
     throw std::runtime_error(where + "'" + word + "' must be a path inside assets/");
   return path;

@@ -26,6 +26,7 @@ RgbaImage RasterizeSvg(const std::filesystem::path& rsvgConvert, const std::file
                                    png.string(),
                                    svg.string()};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
 
