@@ -40,12 +40,15 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-// Shorter than every animation closed in (the slide's 1.8 s at the least).
-// Under the sanitizers the leak check at exit is not the game's time; and
-// the system's GL and sound libraries, which SDL unloads before that check,
-// leave allocations it can no longer name. The game's own leaks are checked
-// by the headless tests, which load none of them.
-constexpr auto kExitLimit = kSanitized ? 1500ms : 500ms;
+// Shorter than every animation closed in (the slide's 1.8 s at the least), so
+// a close that waits for the animation fails; the time itself is measured by
+// scripts/measure/close_time.sh, not here, because a busy machine (the rest
+// of the suite beside it) stretches it. Under the sanitizers the leak check
+// at exit is not the game's time either; and the system's GL and sound
+// libraries, which SDL unloads before that check, leave allocations it can no
+// longer name. The game's own leaks are checked by the headless tests, which
+// load none of them.
+constexpr auto kExitLimit = 1500ms;
 
 window::GameProcess::Environment GameEnvironment() {
   if (!kSanitized) return {};
