@@ -34,12 +34,17 @@ int OpenErrorNumber(int error, const std::filesystem::path& path) {
 
 DataFile::DataFile(std::string_view fileName) : name_(fileName) {
   const std::filesystem::path path = DataPath(fileName);
+  // Opened without waiting, so that a pipe or a device in the file's place
+  // is refused at once instead of waiting for a writer that never comes.
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) FailWith(OpenErrorNumber(errno, path), "cannot open");
   struct stat status {};
   if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))
+    FailWith(platform::kAccessDenied, "cannot open");
+  const int flags = ::fcntl(fd_, F_GETFL);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0)
     FailWith(platform::kAccessDenied, "cannot open");
 }
 

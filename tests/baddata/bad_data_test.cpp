@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,27 @@ TEST_P(EachFile, ADirectoryInItsPlaceIsAccessDenied) {
   fs::remove(Data() / GetParam());
   fs::create_directory(Data() / GetParam());
   ExpectReport(Run(), 5, GetParam());
+}
+
+// Whatever else stands in the file's place is refused at once: a pipe would
+// otherwise wait for a writer for ever.
+TEST_P(EachFile, AnythingButARegularFileIsAccessDenied) {
+  struct Stand {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const Stand stands[] = {
+      {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+      {"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+  };
+  for (const Stand& stand : stands) {
+    SCOPED_TRACE(stand.what);
+    fs::remove(Data() / GetParam());
+    stand.make(Data() / GetParam());
+    gloamtest::RunAs quick;
+    quick.timeoutSeconds = 10;
+    ExpectReport(Run(Data(), quick), 5, GetParam());
+  }
 }
 
 TEST_P(EachFile, UnreadableIsAccessDenied) {
