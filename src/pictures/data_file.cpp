@@ -25,7 +25,8 @@ int OpenErrorNumber(int error, const std::filesystem::path& path) {
       return std::filesystem::is_directory(parent, ignored) ? platform::kFileNotFound
                                                             : platform::kPathNotFound;
     }
-    case ENOTDIR: return platform::kPathNotFound;
+    case ENOTDIR:
+    case ELOOP: return platform::kPathNotFound;  // a link that leads round in a circle
     default: return platform::kAccessDenied;
   }
 }

@@ -201,6 +201,12 @@ TEST_P(EachFile, AnythingButARegularFileIsAccessDenied) {
   }
 }
 
+TEST_P(EachFile, ALinkLoopIsPathNotFound) {
+  fs::remove(Data() / GetParam());
+  fs::create_symlink(GetParam(), Data() / GetParam());
+  ExpectReport(Run(), 3, GetParam());
+}
+
 TEST_P(EachFile, UnreadableIsAccessDenied) {
   fs::permissions(Data() / GetParam(), fs::perms::none);
   // Root reads any file: the program then runs as the user nobody.
