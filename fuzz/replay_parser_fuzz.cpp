@@ -56,7 +56,7 @@ void CheckBad(const platform::ReplayParse& parsed, std::string_view text,
   fuzzing::Require(parsed.events.empty() && !parsed.error.empty(),
                    "a bad file kept events or no reason");
   fuzzing::Require(
-      parsed.errorLine >= 1 && static_cast<std::size_t>(parsed.errorLine) <= lines.size(),
+      parsed.errorLine >= 1 && parsed.errorLine <= lines.size(),
       "the bad line is not a line of the file");
   fuzzing::Require(CarriesEvent(lines[static_cast<std::size_t>(parsed.errorLine) - 1]),
                    "a blank or comment line was called bad");

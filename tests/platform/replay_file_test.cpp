@@ -40,7 +40,7 @@ TEST(ParseReplay, AcceptsEventsCommentsAndBlankLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ReplayParse parsed = ParseReplay(c.text);
-    EXPECT_EQ(parsed.errorLine, 0) << parsed.error;
+    EXPECT_EQ(parsed.errorLine, 0u) << parsed.error;
     EXPECT_EQ(parsed.events, c.events);
   }
 }
@@ -48,7 +48,7 @@ TEST(ParseReplay, AcceptsEventsCommentsAndBlankLines) {
 struct BadCase {
   const char* name;
   std::string text;
-  int line;
+  std::uint64_t line;
 };
 
 TEST(ParseReplay, RejectsMalformedLinesNamingTheLine) {

@@ -72,7 +72,7 @@ LineResult ParseLine(std::string_view line) {
 
 ReplayParse ParseReplay(std::string_view text) {
   ReplayParse result;
-  int lineNumber = 0;
+  std::uint64_t lineNumber = 0;  // past 2^32 lines an int would wrap round
   while (!text.empty()) {
     ++lineNumber;
     const std::size_t end = text.find('\n');

@@ -23,7 +23,7 @@ struct ReplayEvent {
 
 struct ReplayParse {
   std::vector<ReplayEvent> events;
-  int errorLine = 0;  // 0: the whole text is good
+  std::uint64_t errorLine = 0;  // 0: the whole text is good
   std::string error;  // what is wrong with that line
 };
 
