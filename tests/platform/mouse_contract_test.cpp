@@ -16,7 +16,7 @@ using platform_test::ExitCodeOf;
 using platform_test::ReadText;
 using platform_test::TempDir;
 
-MouseContract Replaying(std::vector<ReplayEvent> events) {
+MouseContract Replaying(ReplayEvents events) {
   return MouseContract(ReplayInput(std::move(events)), nullptr);
 }
 
@@ -64,7 +64,7 @@ TEST(MouseContract, WithoutReplayAnswersTheRealDevice) {
 TEST(MouseContract, ReplayRunsOutOnlyPastSixtySecondsAfterTheLastEvent) {
   struct Case {
     const char* name;
-    std::vector<ReplayEvent> events;
+    ReplayEvents events;
     std::uint64_t limit;
   };
   const Case cases[] = {

@@ -9,7 +9,7 @@ ReplayBackend::ReplayBackend(MouseContract contract, std::unique_ptr<ScreenshotW
 
 ReplayBackend::ReplayBackend(std::vector<ReplayEvent> events,
                              std::optional<std::filesystem::path> screenshotDir)
-    : BackendBase(MouseContract(ReplayInput(std::move(events)), nullptr),
+    : BackendBase(MouseContract(ReplayInput(ReplayEvents(events.begin(), events.end())), nullptr),
                   screenshotDir ? std::make_unique<ScreenshotWriter>(*screenshotDir) : nullptr) {}
 
 MouseState ReplayBackend::Query() {

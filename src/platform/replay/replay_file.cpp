@@ -1,12 +1,17 @@
 #include "platform/replay/replay_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <utility>
+#include <vector>
 
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
@@ -16,6 +21,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kMaxButtons = 7;
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -24,16 +30,7 @@ std::string_view SkipSpaces(std::string_view s) {
   return s;
 }
 
-// One unsigned integer, which must end at a space, a comment or the line end.
-std::optional<std::uint64_t> TakeNumber(std::string_view& s) {
-  s = SkipSpaces(s);
-  std::uint64_t value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc{} || end == s.data()) return std::nullopt;
-  s.remove_prefix(static_cast<std::size_t>(end - s.data()));
-  if (!s.empty() && !IsSpace(s.front()) && s.front() != '#') return std::nullopt;
-  return value;
-}
+bool EndsField(std::string_view s) { return s.empty() || s.front() == '#'; }
 
 // The event of one line, or the reason it is not one.
 struct LineResult {
@@ -41,26 +38,35 @@ struct LineResult {
   std::string error;
 };
 
+LineResult Bad(std::string error) { return {std::nullopt, std::move(error)}; }
+
 LineResult ParseLine(std::string_view line) {
   static constexpr const char* kFieldNames[] = {"time", "x", "y", "buttons"};
   std::uint64_t fields[4] = {};
   for (int i = 0; i < 4; ++i) {
-    const auto value = TakeNumber(line);
-    if (!value) {
-      return {std::nullopt, std::string("expected <ms> <x> <y> <buttons>: the ") + kFieldNames[i] +
-                                " is not a whole number"};
+    line = SkipSpaces(line);
+    const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), fields[i]);
+    const std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
+    if (end == line.data() || (!rest.empty() && !IsSpace(rest.front()) && rest.front() != '#')) {
+      return Bad(std::string("expected <ms> <x> <y> <buttons>: the ") + kFieldNames[i] +
+                 " is not a whole number");
     }
-    fields[i] = *value;
+    // Too large for 64 bits: out of range all the same.
+    if (ec == std::errc::result_out_of_range) {
+      if (i == 0) return Bad("the time is past 64 bits");
+      fields[i] = std::numeric_limits<std::uint64_t>::max();
+    }
+    line = rest;
   }
   line = SkipSpaces(line);
-  if (!line.empty() && line.front() != '#') {
-    return {std::nullopt, "more than four numbers"};
+  if (!EndsField(line)) {
+    const bool digit = line.front() >= '0' && line.front() <= '9';
+    return Bad(digit ? "more than four numbers"
+                     : "text after the four numbers that is not a # comment");
   }
-  if (fields[1] >= static_cast<std::uint64_t>(kScreenWidth))
-    return {std::nullopt, "x is not 0-319"};
-  if (fields[2] >= static_cast<std::uint64_t>(kScreenHeight))
-    return {std::nullopt, "y is not 0-199"};
-  if (fields[3] > kMaxButtons) return {std::nullopt, "buttons is not 0-7"};
+  if (fields[1] >= static_cast<std::uint64_t>(kScreenWidth)) return Bad("x is not 0-319");
+  if (fields[2] >= static_cast<std::uint64_t>(kScreenHeight)) return Bad("y is not 0-199");
+  if (fields[3] > kMaxButtons) return Bad("buttons is not 0-7");
   ReplayEvent event;
   event.ms = fields[0];
   event.state = {static_cast<std::uint16_t>(fields[1]), static_cast<std::uint16_t>(fields[2]),
@@ -68,42 +74,125 @@ LineResult ParseLine(std::string_view line) {
   return {event, {}};
 }
 
+// The file's descriptor, closed however the reading ends.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::filesystem::path& file) {
+    do {
+      fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd_ < 0 && errno == EINTR);
+  }
+  ~ReadOnlyFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  int fd() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
-ReplayParse ParseReplay(std::string_view text) {
-  ReplayParse result;
-  std::uint64_t lineNumber = 0;  // past 2^32 lines an int would wrap round
-  while (!text.empty()) {
-    ++lineNumber;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+ReplayParser::ReplayParser(ReplayLimits limits) : limits_(limits) {}
 
-    line = SkipSpaces(line);
-    if (line.empty() || line.front() == '#') continue;
-    LineResult parsed = ParseLine(line);
-    if (parsed.event && !result.events.empty() && parsed.event->ms < result.events.back().ms) {
-      parsed = {std::nullopt, "time goes back"};
-    }
-    if (!parsed.event) {
-      result.events.clear();
-      result.errorLine = lineNumber;
-      result.error = std::move(parsed.error);
-      return result;
-    }
-    result.events.push_back(*parsed.event);
+bool ReplayParser::Feed(std::string_view bytes) {
+  if (result_.errorLine != 0) return false;
+  const bool tooLong = bytes.size() > limits_.bytes - bytes_;
+  if (tooLong) bytes = bytes.substr(0, static_cast<std::size_t>(limits_.bytes - bytes_));
+  bytes_ += bytes.size();
+  if (!TakeLines(bytes)) return false;
+  if (tooLong) {
+    return Fail(lines_ + 1, "the file goes on past " + std::to_string(limits_.bytes) +
+                                " bytes, the most a replay may hold");
   }
-  return result;
+  return true;
 }
 
-std::vector<ReplayEvent> LoadReplayFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad() || std::filesystem::is_directory(file)) {
-    EndProgram(kExitUnreadableReplay, "cannot read replay file " + file.string());
+bool ReplayParser::TakeLines(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    const std::string_view piece = bytes.substr(0, end);
+    if (partial_.size() + piece.size() > limits_.lineBytes) {
+      return Fail(lines_ + 1, "a line longer than " + std::to_string(limits_.lineBytes) + " bytes");
+    }
+    if (end == std::string_view::npos) {
+      partial_.append(piece);
+      return true;
+    }
+    bytes.remove_prefix(end + 1);
+    bool good = false;
+    if (partial_.empty()) {
+      good = TakeLine(piece);
+    } else {
+      partial_.append(piece);
+      good = TakeLine(partial_);
+      partial_.clear();
+    }
+    if (!good) return false;
   }
-  ReplayParse parsed = ParseReplay(text.str());
+  return true;
+}
+
+bool ReplayParser::TakeLine(std::string_view line) {
+  ++lines_;
+  line = SkipSpaces(line);
+  if (line.empty() || line.front() == '#') return true;
+  LineResult parsed = ParseLine(line);
+  ReplayEvents& events = result_.events;
+  if (parsed.event && !events.empty() && parsed.event->ms < events.back().ms) {
+    parsed = Bad("time goes back");
+  }
+  if (!parsed.event) return Fail(lines_, std::move(parsed.error));
+  if (events.size() >= limits_.events) {
+    return Fail(lines_, "more than " + std::to_string(limits_.events) +
+                            " events, the most a replay may hold");
+  }
+  events.push_back(*parsed.event);
+  return true;
+}
+
+bool ReplayParser::Fail(std::uint64_t line, std::string error) {
+  ReplayEvents().swap(result_.events);
+  partial_.clear();
+  result_.errorLine = line;
+  result_.error = std::move(error);
+  return false;
+}
+
+ReplayParse ReplayParser::Finish() {
+  if (result_.errorLine == 0 && !partial_.empty()) {
+    const std::string last = std::move(partial_);
+    partial_.clear();
+    TakeLine(last);
+  }
+  return std::move(result_);
+}
+
+ReplayParse ParseReplay(std::string_view text, const ReplayLimits& limits) {
+  ReplayParser parser(limits);
+  parser.Feed(text);
+  return parser.Finish();
+}
+
+ReplayEvents LoadReplayFile(const std::filesystem::path& file) {
+  const auto unreadable = [&] {
+    EndProgram(kExitUnreadableReplay, "cannot read replay file " + file.string());
+  };
+  const ReadOnlyFile in(file);
+  struct stat status {};
+  if (in.fd() < 0 || ::fstat(in.fd(), &status) != 0 || S_ISDIR(status.st_mode)) unreadable();
+  ReplayParser parser;
+  std::vector<char> chunk(kReadChunk);
+  for (;;) {
+    const ssize_t got = ::read(in.fd(), chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) unreadable();
+    if (got == 0) break;
+    if (!parser.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;
+  }
+  ReplayParse parsed = parser.Finish();
   if (parsed.errorLine != 0) {
     EndProgram(kExitMalformedReplay,
                file.string() + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error);
@@ -111,7 +200,7 @@ std::vector<ReplayEvent> LoadReplayFile(const std::filesystem::path& file) {
   return std::move(parsed.events);
 }
 
-ReplayInput::ReplayInput(std::vector<ReplayEvent> events) : events_(std::move(events)) {}
+ReplayInput::ReplayInput(ReplayEvents events) : events_(std::move(events)) {}
 
 MouseState ReplayInput::StateAt(std::uint64_t clockMs) {
   while (next_ < events_.size() && events_[next_].ms <= clockMs) {
