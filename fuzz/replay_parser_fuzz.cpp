@@ -1,12 +1,17 @@
 // Any text as a replay file. A good file gives one event per line that is
-// neither blank nor a comment, in range and in time order, and reads back
-// the same when written out again; a bad one names its first bad line, and
-// as a file ends the run with one stderr line and exit code 65.
+// neither blank nor a comment, in range, in time order and within the
+// limits, and reads back the same when written out again; a bad one names
+// its first bad line, and as a file ends the run with one stderr line and
+// exit code 65. Read in pieces of any size, the text gives the same result.
+// The limits are tried just below what the text needs, so their edges are
+// reached with short inputs.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +23,9 @@
 
 namespace {
 
+using platform::ReplayLimits;
+using platform::ReplayParse;
+
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
@@ -28,14 +36,27 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-bool CarriesEvent(std::string_view line) {
-  const std::size_t first = line.find_first_not_of(" \t\r");
-  return first != std::string_view::npos && line[first] != '#';
+bool CarriesEvent(std::string_view line, bool /*first*/) {
+  const std::size_t start = line.find_first_not_of(" \t\r");
+  return start != std::string_view::npos && line[start] != '#';
 }
 
-void CheckGood(const platform::ReplayParse& parsed, const std::vector<std::string_view>& lines) {
+// The line a 1-based number names, as a view into the text.
+std::string_view LineAt(const std::vector<std::string_view>& lines, std::uint64_t number) {
+  return lines[static_cast<std::size_t>(number - 1)];
+}
+
+bool SameResult(const ReplayParse& a, const ReplayParse& b) {
+  return a.errorLine == b.errorLine && a.error == b.error && a.events == b.events;
+}
+
+void CheckGood(const ReplayParse& parsed, const std::vector<std::string_view>& lines) {
   std::size_t carrying = 0;
-  for (std::string_view line : lines) carrying += CarriesEvent(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    carrying += CarriesEvent(lines[i], i == 0);
+    fuzzing::Require(lines[i].size() <= platform::kMaxReplayLineBytes,
+                     "a line past the longest was accepted");
+  }
   fuzzing::Require(parsed.events.size() == carrying, "not one event for each event line");
   std::string written;
   for (std::size_t i = 0; i < parsed.events.size(); ++i) {
@@ -46,30 +67,71 @@ void CheckGood(const platform::ReplayParse& parsed, const std::vector<std::strin
     written += std::to_string(e.ms) + ' ' + std::to_string(e.state.x) + ' ' +
                std::to_string(e.state.y) + ' ' + std::to_string(e.state.buttons) + '\n';
   }
-  const platform::ReplayParse again = platform::ParseReplay(written);
+  const ReplayParse again = platform::ParseReplay(written);
   fuzzing::Require(again.errorLine == 0 && again.events == parsed.events,
                    "the events written out do not read back the same");
 }
 
-void CheckBad(const platform::ReplayParse& parsed, std::string_view text,
+void CheckBad(const ReplayParse& parsed, std::string_view text,
               const std::vector<std::string_view>& lines) {
   fuzzing::Require(parsed.events.empty() && !parsed.error.empty(),
                    "a bad file kept events or no reason");
-  fuzzing::Require(
-      parsed.errorLine >= 1 && parsed.errorLine <= lines.size(),
-      "the bad line is not a line of the file");
-  fuzzing::Require(CarriesEvent(lines[static_cast<std::size_t>(parsed.errorLine) - 1]),
+  fuzzing::Require(parsed.errorLine >= 1 && parsed.errorLine <= lines.size(),
+                   "the bad line is not a line of the file");
+  const std::string_view bad = LineAt(lines, parsed.errorLine);
+  // Only a line's length can make a comment bad.
+  const bool anyLine = parsed.error.find("longer than") != std::string::npos;
+  fuzzing::Require(anyLine || CarriesEvent(bad, parsed.errorLine == 1),
                    "a blank or comment line was called bad");
   // Everything before the bad line is good on its own.
-  const std::size_t prefix =
-      static_cast<std::size_t>(lines[parsed.errorLine - 1].data() - text.data());
+  const std::size_t prefix = static_cast<std::size_t>(bad.data() - text.data());
   fuzzing::Require(platform::ParseReplay(text.substr(0, prefix)).errorLine == 0,
                    "the lines before the bad one are not good on their own");
 }
 
+// Fed in pieces of every size from 1 to a few bytes, the parse is the same.
+void CheckPieces(const ReplayParse& whole, std::string_view text) {
+  const std::size_t piece = 1 + text.size() % 7;
+  platform::ReplayParser parser;
+  for (std::size_t at = 0; at < text.size(); at += piece) parser.Feed(text.substr(at, piece));
+  fuzzing::Require(SameResult(parser.Finish(), whole), "read in pieces, the text parses otherwise");
+}
+
+// The number of the line holding byte `offset` of the text.
+std::uint64_t LineOfByte(std::string_view text, std::size_t offset) {
+  return 1 + static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+// A good text tried with each limit one below what it needs: refused at the
+// right line, for the right reason.
+void CheckLimits(const ReplayParse& good, std::string_view text,
+                 const std::vector<std::string_view>& lines) {
+  const auto refused = [&](const ReplayLimits& limits, std::uint64_t line, std::string_view says) {
+    const ReplayParse parsed = platform::ParseReplay(text, limits);
+    fuzzing::Require(parsed.errorLine == line && parsed.events.empty() &&
+                         parsed.error.find(says) != std::string::npos,
+                     "a limit did not refuse the text where it is first passed");
+  };
+  if (!text.empty()) {
+    refused({.bytes = text.size() - 1}, LineOfByte(text, text.size() - 1), "bytes, the most");
+  }
+  if (!good.events.empty()) {
+    // The line of the last event: the first event line counted from the end.
+    std::size_t last = lines.size();
+    while (!CarriesEvent(lines[last - 1], last == 1)) --last;
+    refused({.events = good.events.size() - 1}, last, "events, the most");
+  }
+  std::size_t longest = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() > lines[longest].size()) longest = i;
+  }
+  if (!lines.empty() && !lines[longest].empty()) {
+    refused({.lineBytes = lines[longest].size() - 1}, longest + 1, "a line longer than");
+  }
+}
+
 // Loads the text as a replay file with stderr caught; returns the exit code.
-int LoadAsFile(std::string_view text, std::string& stderrText,
-               std::vector<platform::ReplayEvent>& events) {
+int LoadAsFile(std::string_view text, std::string& stderrText, platform::ReplayEvents& events) {
   const std::filesystem::path file = fuzzing::DataDirectory() / "fuzz.replay";
   fuzzing::WriteDataFile(
       "fuzz.replay", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -96,15 +158,17 @@ int LoadAsFile(std::string_view text, std::string& stderrText,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string_view> lines = Lines(text);
-  const platform::ReplayParse parsed = platform::ParseReplay(text);
+  const ReplayParse parsed = platform::ParseReplay(text);
+  CheckPieces(parsed, text);
   if (parsed.errorLine == 0) {
     CheckGood(parsed, lines);
+    CheckLimits(parsed, text, lines);
   } else {
     CheckBad(parsed, text, lines);
   }
 
   std::string report;
-  std::vector<platform::ReplayEvent> loaded;
+  platform::ReplayEvents loaded;
   const int code = LoadAsFile(text, report, loaded);
   if (parsed.errorLine == 0) {
     fuzzing::Require(code == 0 && report.empty() && loaded == parsed.events,

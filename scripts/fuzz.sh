@@ -36,7 +36,7 @@ max_len() {
   case $1 in
     pi1_reader) echo 33000 ;;    # a whole picture and a little more
     sheet_reader) echo 32100 ;;  # the largest sheet the read area takes
-    *) echo 4096 ;;
+    *) echo 65536 ;;             # lines past the longest a replay may hold, and many of them
   esac
 }
 
