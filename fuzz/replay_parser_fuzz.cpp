@@ -4,7 +4,8 @@
 // its first bad line, and as a file ends the run with one stderr line and
 // exit code 65. Read in pieces of any size, the text gives the same result.
 // The limits are tried just below what the text needs, so their edges are
-// reached with short inputs.
+// reached with short inputs, and the run-out sum is checked against 128-bit
+// arithmetic, with the last time moved up near the top of the range.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,6 +64,7 @@ void CheckGood(const ReplayParse& parsed, const std::vector<std::string_view>& l
     const platform::ReplayEvent& e = parsed.events[i];
     fuzzing::Require(e.state.x < 320 && e.state.y < 200 && e.state.buttons < 8,
                      "an event out of range was accepted");
+    fuzzing::Require(e.ms <= platform::kMaxReplayMs, "a time past the limit was accepted");
     fuzzing::Require(i == 0 || parsed.events[i - 1].ms <= e.ms, "time went back and was accepted");
     written += std::to_string(e.ms) + ' ' + std::to_string(e.state.x) + ' ' +
                std::to_string(e.state.y) + ' ' + std::to_string(e.state.buttons) + '\n';
@@ -120,6 +122,17 @@ void CheckLimits(const ReplayParse& good, std::string_view text,
     std::size_t last = lines.size();
     while (!CarriesEvent(lines[last - 1], last == 1)) --last;
     refused({.events = good.events.size() - 1}, last, "events, the most");
+    const std::uint64_t latest = good.events.back().ms;
+    if (latest > 0) {
+      std::size_t first = 0;
+      while (good.events[first].ms != latest) ++first;
+      // The event line with that index.
+      std::size_t line = 0;
+      for (std::size_t seen = 0;; ++line) {
+        if (CarriesEvent(lines[line], line == 0) && seen++ == first) break;
+      }
+      refused({.ms = latest - 1}, line + 1, "the longest a replay may run");
+    }
   }
   std::size_t longest = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -127,6 +140,22 @@ void CheckLimits(const ReplayParse& good, std::string_view text,
   }
   if (!lines.empty() && !lines[longest].empty()) {
     refused({.lineBytes = lines[longest].size() - 1}, longest + 1, "a line longer than");
+  }
+}
+
+// Running out: past the last time plus the grace, worked out in 128 bits,
+// for the file's last time and for it moved near the top of 64 bits.
+void CheckRunOut(const ReplayParse& good, std::string_view text) {
+  constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t fileLast = good.events.empty() ? 0 : good.events.back().ms;
+  const std::uint64_t nearTop = kTop - (fileLast + text.size()) % (3 * platform::kReplayGraceMs);
+  for (const std::uint64_t last : {fileLast, nearTop}) {
+    const platform::ReplayInput input(platform::ReplayEvents{{last, {}}});
+    const unsigned __int128 end = static_cast<unsigned __int128>(last) + platform::kReplayGraceMs;
+    for (const std::uint64_t clock : {last, last + platform::kReplayGraceMs,
+                                      last + platform::kReplayGraceMs + 1, kTop, nearTop}) {
+      fuzzing::Require(input.RanOut(clock) == (clock > end), "the run-out sum is wrong");
+    }
   }
 }
 
@@ -163,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed.errorLine == 0) {
     CheckGood(parsed, lines);
     CheckLimits(parsed, text, lines);
+    CheckRunOut(parsed, text);
   } else {
     CheckBad(parsed, text, lines);
   }

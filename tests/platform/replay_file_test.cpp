@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ const GoodCase kGoodCases[] = {
      {{10, {271, 100, 1}}, {11, {271, 100, 0}}}},
     {"equal times keep file order", "7 1 1 1\n7 2 2 0\n", {{7, {1, 1, 1}}, {7, {2, 2, 0}}}},
     {"tabs between fields", "3\t4\t5\t2\n", {{3, {4, 5, 2}}}},
-    {"large time", "18446744073709551615 0 0 0\n", {{18446744073709551615u, {0, 0, 0}}}},
+    {"the longest time", "1000000000 0 0 0\n", {{1000000000, {0, 0, 0}}}},
 };
 
 TEST(ParseReplay, AcceptsEventsCommentsAndBlankLines) {
@@ -64,7 +65,9 @@ const BadCase kBadCases[] = {
     {"three fields", "\n1 2 3\n", 2, "buttons is not a whole number"},
     {"five fields", "1 2 3 0 4\n", 1, "more than four numbers"},
     {"trailing word", "1 2 3 0 click\n", 1, "not a # comment"},
-    {"time overflows 64 bits", "18446744073709551616 0 0 0\n", 1, "past 64 bits"},
+    {"time past the limit", "1000000001 0 0 0\n", 1, "past 1000000000 ms"},
+    {"time at the top of 64 bits", "18446744073709551615 0 0 0\n", 1, "past 1000000000 ms"},
+    {"time overflows 64 bits", "18446744073709551616 0 0 0\n", 1, "past 1000000000 ms"},
     {"x overflows 16 bits", "0 65536 0 0\n", 1, "x is not 0-319"},
     {"comment cuts the fields", "1 2 # 3 0\n", 1, "y is not a whole number"},
     {"later line bad", "1 0 0 0\n2 0 0 0\n3 0 0\n", 3, "buttons is not a whole number"},
@@ -127,6 +130,8 @@ TEST(ReplayParser, RefusesAReplayPastItsLimits) {
       {"line: at the limit", {.lineBytes = 7}, "1 0 0 0\n", 0, ""},
       {"line: one more", {.lineBytes = 7}, "1 0 0 0\n10 0 0 0\n", 2, "longer than 7 bytes"},
       {"line: the last, unended", {.lineBytes = 7}, "10 0 0 0", 1, "longer than 7 bytes"},
+      {"time: at the limit", {.ms = 99}, "99 0 0 0\n", 0, ""},
+      {"time: one more", {.ms = 99}, "100 0 0 0\n", 1, "past 99 ms"},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,6 +141,26 @@ TEST(ReplayParser, RefusesAReplayPastItsLimits) {
     if (c.line != 0) {
       EXPECT_TRUE(parsed.events.empty());
     }
+  }
+}
+
+// A replay whose last event is late must not wrap the sum round and run out
+// at once (or never).
+TEST(ReplayInput, RunsOutTheGraceAfterTheLastEventWithoutWrapping) {
+  constexpr std::uint64_t kTop = std::numeric_limits<std::uint64_t>::max();
+  struct RunOutCase {
+    std::uint64_t last, clock;
+    bool ranOut;
+  };
+  const RunOutCase cases[] = {
+      {kMaxReplayMs, kMaxReplayMs + kReplayGraceMs, false},
+      {kTop - kReplayGraceMs, kTop, false},
+      {kTop - 1, 5, false},
+      {kTop, kTop, false},
+  };
+  for (const RunOutCase& c : cases) {
+    SCOPED_TRACE(c.last);
+    EXPECT_EQ(ReplayInput(ReplayEvents{{c.last, {}}}).RanOut(c.clock), c.ranOut) << c.clock;
   }
 }
 

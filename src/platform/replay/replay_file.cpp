@@ -40,7 +40,7 @@ struct LineResult {
 
 LineResult Bad(std::string error) { return {std::nullopt, std::move(error)}; }
 
-LineResult ParseLine(std::string_view line) {
+LineResult ParseLine(std::string_view line, std::uint64_t maxMs) {
   static constexpr const char* kFieldNames[] = {"time", "x", "y", "buttons"};
   std::uint64_t fields[4] = {};
   for (int i = 0; i < 4; ++i) {
@@ -51,11 +51,8 @@ LineResult ParseLine(std::string_view line) {
       return Bad(std::string("expected <ms> <x> <y> <buttons>: the ") + kFieldNames[i] +
                  " is not a whole number");
     }
-    // Too large for 64 bits: out of range all the same.
-    if (ec == std::errc::result_out_of_range) {
-      if (i == 0) return Bad("the time is past 64 bits");
-      fields[i] = std::numeric_limits<std::uint64_t>::max();
-    }
+    // Too large for 64 bits: past every limit below all the same.
+    if (ec == std::errc::result_out_of_range) fields[i] = std::numeric_limits<std::uint64_t>::max();
     line = rest;
   }
   line = SkipSpaces(line);
@@ -63,6 +60,9 @@ LineResult ParseLine(std::string_view line) {
     const bool digit = line.front() >= '0' && line.front() <= '9';
     return Bad(digit ? "more than four numbers"
                      : "text after the four numbers that is not a # comment");
+  }
+  if (fields[0] > maxMs) {
+    return Bad("the time is past " + std::to_string(maxMs) + " ms, the longest a replay may run");
   }
   if (fields[1] >= static_cast<std::uint64_t>(kScreenWidth)) return Bad("x is not 0-319");
   if (fields[2] >= static_cast<std::uint64_t>(kScreenHeight)) return Bad("y is not 0-199");
@@ -139,7 +139,7 @@ bool ReplayParser::TakeLine(std::string_view line) {
   ++lines_;
   line = SkipSpaces(line);
   if (line.empty() || line.front() == '#') return true;
-  LineResult parsed = ParseLine(line);
+  LineResult parsed = ParseLine(line, limits_.ms);
   ReplayEvents& events = result_.events;
   if (parsed.event && !events.empty() && parsed.event->ms < events.back().ms) {
     parsed = Bad("time goes back");
@@ -212,7 +212,11 @@ MouseState ReplayInput::StateAt(std::uint64_t clockMs) {
 
 bool ReplayInput::RanOut(std::uint64_t clockMs) const {
   const std::uint64_t last = events_.empty() ? 0 : events_.back().ms;
-  return clockMs > last + kReplayGraceMs;
+  // Saturating: a last time near the top of the range must not wrap round.
+  const std::uint64_t end = last > std::numeric_limits<std::uint64_t>::max() - kReplayGraceMs
+                                ? std::numeric_limits<std::uint64_t>::max()
+                                : last + kReplayGraceMs;
+  return clockMs > end;
 }
 
 }  // namespace platform
