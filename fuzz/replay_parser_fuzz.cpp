@@ -37,7 +37,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
   return lines;
 }
 
-bool CarriesEvent(std::string_view line, bool /*first*/) {
+bool CarriesEvent(std::string_view line, bool first) {
+  if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
   const std::size_t start = line.find_first_not_of(" \t\r");
   return start != std::string_view::npos && line[start] != '#';
 }

@@ -34,6 +34,8 @@ const GoodCase kGoodCases[] = {
     {"equal times keep file order", "7 1 1 1\n7 2 2 0\n", {{7, {1, 1, 1}}, {7, {2, 2, 0}}}},
     {"tabs between fields", "3\t4\t5\t2\n", {{3, {4, 5, 2}}}},
     {"the longest time", "1000000000 0 0 0\n", {{1000000000, {0, 0, 0}}}},
+    {"byte-order mark", "\xEF\xBB\xBF# saved by an editor\n1 2 3 0\n", {{1, {2, 3, 0}}}},
+    {"byte-order mark before an event", "\xEF\xBB\xBF" "1 2 3 0\n", {{1, {2, 3, 0}}}},
 };
 
 TEST(ParseReplay, AcceptsEventsCommentsAndBlankLines) {
@@ -71,6 +73,8 @@ const BadCase kBadCases[] = {
     {"x overflows 16 bits", "0 65536 0 0\n", 1, "x is not 0-319"},
     {"comment cuts the fields", "1 2 # 3 0\n", 1, "y is not a whole number"},
     {"later line bad", "1 0 0 0\n2 0 0 0\n3 0 0\n", 3, "buttons is not a whole number"},
+    {"byte-order mark after the first line", "1 2 3 0\n\xEF\xBB\xBF" "2 2 3 0\n", 2,
+     "time is not a whole number"},
     {"a line past the longest", "1 2 3 0 #" + std::string(4096, 'x') + "\n", 1,
      "a line longer than 4096 bytes"},
     {"no newline for ever", std::string(5000, '\0'), 1, "a line longer than 4096 bytes"},

@@ -21,6 +21,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kMaxButtons = 7;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kReadChunk = 64 * 1024;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -137,6 +138,7 @@ bool ReplayParser::TakeLines(std::string_view bytes) {
 
 bool ReplayParser::TakeLine(std::string_view line) {
   ++lines_;
+  if (lines_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   line = SkipSpaces(line);
   if (line.empty() || line.front() == '#') return true;
   LineResult parsed = ParseLine(line, limits_.ms);

@@ -2,6 +2,7 @@
 // Replay files: one mouse state a line, "<ms> <x> <y> <buttons>", with the
 // time on the game clock from which that state holds. Lines starting with '#'
 // and blank lines are skipped; a "# comment" may follow the four numbers.
+// A UTF-8 byte-order mark before the first line is skipped too.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
