@@ -82,8 +82,9 @@ void CheckBad(const ReplayParse& parsed, std::string_view text,
   fuzzing::Require(parsed.errorLine >= 1 && parsed.errorLine <= lines.size(),
                    "the bad line is not a line of the file");
   const std::string_view bad = LineAt(lines, parsed.errorLine);
-  // Only a line's length can make a comment bad.
-  const bool anyLine = parsed.error.find("longer than") != std::string::npos;
+  // Only a line's length or a lone carriage return can make a comment bad.
+  const bool anyLine = parsed.error.find("longer than") != std::string::npos ||
+                       parsed.error.find("carriage return") != std::string::npos;
   fuzzing::Require(anyLine || CarriesEvent(bad, parsed.errorLine == 1),
                    "a blank or comment line was called bad");
   // Everything before the bad line is good on its own.

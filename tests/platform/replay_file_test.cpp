@@ -73,6 +73,8 @@ const BadCase kBadCases[] = {
     {"x overflows 16 bits", "0 65536 0 0\n", 1, "x is not 0-319"},
     {"comment cuts the fields", "1 2 # 3 0\n", 1, "y is not a whole number"},
     {"later line bad", "1 0 0 0\n2 0 0 0\n3 0 0\n", 3, "buttons is not a whole number"},
+    {"lone CR line ends", "10 5 6 1\r20 7 8 0\r", 1, "carriage return inside the line"},
+    {"lone CR after a comment", "# made on an old machine\r10 5 6 1\r", 1, "carriage return"},
     {"byte-order mark after the first line", "1 2 3 0\n\xEF\xBB\xBF" "2 2 3 0\n", 2,
      "time is not a whole number"},
     {"a line past the longest", "1 2 3 0 #" + std::string(4096, 'x') + "\n", 1,

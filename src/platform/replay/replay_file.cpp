@@ -75,6 +75,14 @@ LineResult ParseLine(std::string_view line, std::uint64_t maxMs) {
   return {event, {}};
 }
 
+// A carriage return with more of the line after it: the file ends its lines
+// with lone CRs, and what looks like one line is many.
+bool HasLoneCarriageReturn(std::string_view line) {
+  const std::size_t cr = line.find('\r');
+  return cr != std::string_view::npos &&
+         line.find_first_not_of(" \t\r", cr) != std::string_view::npos;
+}
+
 // The file's descriptor, closed however the reading ends.
 class ReadOnlyFile {
  public:
@@ -139,6 +147,9 @@ bool ReplayParser::TakeLines(std::string_view bytes) {
 bool ReplayParser::TakeLine(std::string_view line) {
   ++lines_;
   if (lines_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
+  if (HasLoneCarriageReturn(line)) {
+    return Fail(lines_, "a carriage return inside the line: lines must end with a line feed");
+  }
   line = SkipSpaces(line);
   if (line.empty() || line.front() == '#') return true;
   LineResult parsed = ParseLine(line, limits_.ms);
