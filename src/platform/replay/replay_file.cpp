@@ -43,14 +43,18 @@ LineResult Bad(std::string error) { return {std::nullopt, std::move(error)}; }
 
 LineResult ParseLine(std::string_view line, std::uint64_t maxMs) {
   static constexpr const char* kFieldNames[] = {"time", "x", "y", "buttons"};
+  static constexpr const char* kCounts[] = {"no numbers", "only one number", "only two numbers",
+                                            "only three numbers"};
   std::uint64_t fields[4] = {};
   for (int i = 0; i < 4; ++i) {
     line = SkipSpaces(line);
+    if (EndsField(line)) {
+      return Bad(std::string(kCounts[i]) + ": expected <ms> <x> <y> <buttons>");
+    }
     const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), fields[i]);
     const std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
     if (end == line.data() || (!rest.empty() && !IsSpace(rest.front()) && rest.front() != '#')) {
-      return Bad(std::string("expected <ms> <x> <y> <buttons>: the ") + kFieldNames[i] +
-                 " is not a whole number");
+      return Bad(std::string("the ") + kFieldNames[i] + " is not a whole number");
     }
     // Too large for 64 bits: past every limit below all the same.
     if (ec == std::errc::result_out_of_range) fields[i] = std::numeric_limits<std::uint64_t>::max();
