@@ -29,7 +29,7 @@ using ReplayEvents = std::deque<ReplayEvent>;
 // The most a replay may hold. Past any of them the file is malformed, so a
 // hostile file is refused after a bounded read, in bounded memory and with a
 // bounded game to play.
-inline constexpr std::uint64_t kMaxReplayBytes = std::uint64_t{1} << 30;  // 1 GiB
+inline constexpr std::uint64_t kMaxReplayBytes = std::uint64_t{1} << 30;   // 1 GiB
 inline constexpr std::uint64_t kMaxReplayEvents = std::uint64_t{1} << 24;  // 16,777,216
 inline constexpr std::size_t kMaxReplayLineBytes = 4096;
 inline constexpr std::uint64_t kMaxReplayMs = 1'000'000'000;  // about 11 and a half days
