@@ -20,6 +20,7 @@
 #include "platform/replay/replay_file.h"
 #include "platform/screenshots.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/stop_signals.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::CatchStopSignals();
   try {
     const platform::Options options = platform::OptionsFromArgv(argc, argv);
     pictures::SetDataDirectory(options.data);
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
   } catch (const platform::ProgramExit& exit) {
     // Dropping the backend gives the display and the pointer back.
     platform::Uninstall();
+    const int signal = platform::StopSignal();
+    if (signal != 0 && exit.code == platform::ExitCodeOfSignal(signal)) {
+      platform::DieOfSignal(signal);
+    }
     return exit.code;
   } catch (const std::bad_alloc&) {
     platform::Uninstall();

@@ -10,6 +10,7 @@
 
 #include "pictures/picture_files.h"
 #include "platform/data_file_errors.h"
+#include "platform/stop_signals.h"
 
 namespace pictures {
 namespace {
@@ -38,6 +39,7 @@ DataFile::DataFile(std::string_view fileName) : name_(fileName) {
   // Opened without waiting, so that a pipe or a device in the file's place
   // is refused at once instead of waiting for a writer that never comes.
   do {
+    platform::EndIfStopped();
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) FailWith(OpenErrorNumber(errno, path), "cannot open");
@@ -57,7 +59,10 @@ void DataFile::Read(std::span<std::uint8_t> bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t got = ::read(fd_, bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR) {
+      platform::EndIfStopped();
+      continue;
+    }
     if (got < 0) FailWith(platform::kAccessDenied, "cannot read");
     if (got == 0) FailWith(platform::kFileTooShort, "cannot read");
     done += static_cast<std::size_t>(got);

@@ -5,6 +5,7 @@
 
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 
@@ -12,13 +13,17 @@ MouseContract::MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<
     : replay_(std::move(replay)), recorder_(std::move(recorder)) {}
 
 MouseState MouseContract::Query(const MouseState& real) {
+  EndIfStopped();
   const MouseState answer = replay_ ? replay_->StateAt(clock_.Now()) : real;
   if (recorder_) recorder_->Observe(clock_.Now(), answer);
   clock_.Advance(1);
   return answer;
 }
 
-void MouseContract::Pause(std::uint16_t ticks) { clock_.Advance(kMsPerTick * ticks); }
+void MouseContract::Pause(std::uint16_t ticks) {
+  EndIfStopped();
+  clock_.Advance(kMsPerTick * ticks);
+}
 
 bool MouseContract::ReplayRanOut() const { return replay_ && replay_->RanOut(clock_.Now()); }
 

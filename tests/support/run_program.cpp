@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace gloamtest {
@@ -44,18 +45,25 @@ Ending RunProgram(const std::vector<std::string>& argv, const RunAs& as) {
   if (child == 0) ExecChild(argv, as, pipeEnds[1]);
   ::close(pipeEnds[1]);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(as.timeoutSeconds);
+  const auto now = [] { return std::chrono::steady_clock::now(); };
+  const auto deadline = now() + std::chrono::seconds(as.timeoutSeconds);
+  const auto signalAt = now() + std::chrono::milliseconds(as.signalAfterMs);
+  bool signalled = as.signal == 0;
   bool hung = false;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) {
+    if (!signalled && now() >= signalAt) {
+      ::kill(child, as.signal);
+      signalled = true;
+    }
+    const auto until = signalled ? deadline : std::min(deadline, signalAt);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now());
+    if (now() >= deadline) {
       hung = true;
       ::kill(child, SIGKILL);
       break;
     }
     pollfd readable{pipeEnds[0], POLLIN, 0};
-    if (::poll(&readable, 1, static_cast<int>(left.count())) <= 0) continue;
+    if (::poll(&readable, 1, static_cast<int>(std::max<long long>(left.count(), 0))) <= 0) continue;
     char chunk[4096];
     const ssize_t got = ::read(pipeEnds[0], chunk, sizeof chunk);
     if (got <= 0) break;
@@ -71,7 +79,8 @@ Ending RunProgram(const std::vector<std::string>& argv, const RunAs& as) {
     ending.code = WEXITSTATUS(status);
     ending.how = "exit code " + std::to_string(ending.code);
   } else {
-    ending.how = "killed by signal " + std::to_string(WTERMSIG(status));
+    ending.signal = WTERMSIG(status);
+    ending.how = "killed by signal " + std::to_string(ending.signal);
   }
   return ending;
 }

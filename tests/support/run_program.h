@@ -9,6 +9,7 @@ namespace gloamtest {
 struct Ending {
   bool exited = false;  // false: killed by a signal or hung
   int code = -1;        // the exit code, when it exited
+  int signal = 0;       // the signal that killed it, when one did
   std::string out;      // everything it wrote to standard output
   std::string how;      // how it ended, for failure messages
 };
@@ -17,6 +18,8 @@ struct RunAs {
   bool nobody = false;          // drop root for the user "nobody" before exec
   std::filesystem::path input;  // standard input from this file (none: /dev/null)
   int timeoutSeconds = 60;      // then the child is killed
+  int signal = 0;               // sent to the child once it has run signalAfterMs
+  int signalAfterMs = 0;
 };
 
 // argv[0] is looked up on the PATH when it holds no '/'. Standard error is

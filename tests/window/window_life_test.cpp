@@ -7,6 +7,7 @@
 // starts its own Xvfb and plays the moments replay in the window in real
 // time, then closes the window as a window manager does.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 
 #include "fixture_data.h"
 #include "game_process.h"
+#include "platform/replay/replay_file.h"
 #include "temp_dir.h"
 #include "x_client.h"
 #include "xvfb_server.h"
@@ -102,20 +104,34 @@ int FilesIn(const fs::path& dir) {
 
 void PrintTo(const Moment& moment, std::ostream* os) { *os << moment.name; }
 
+// A virtual display, a client of it, the moment's mark in the replay and
+// the test pictures: what every window test starts from.
+struct Stage {
+  std::optional<window::XvfbServer> server;
+  std::optional<window::XClient> x;
+  Mark mark;
+  gloamtest::TempDir dir;
+};
+
+void SetUpStage(const Moment& moment, Stage& stage) {
+  std::string why;
+  if (auto started = window::XvfbServer::Start(why)) stage.server.emplace(std::move(*started));
+  if (!stage.server) GTEST_SKIP() << "no virtual display: " << why;
+  if (auto x = window::XClient::Open(stage.server->Display())) stage.x.emplace(std::move(*x));
+  ASSERT_TRUE(stage.x) << "cannot connect to " << stage.server->Display();
+  stage.mark = FindMark(GLOAM_MOMENTS_REPLAY, moment.name);
+  ASSERT_GE(stage.mark.answers, 0) << "no moment " << moment.name << " in the replay";
+  fixture::WriteFixtureData(stage.dir.Path() / "data");
+}
+
 class WindowLife : public ::testing::TestWithParam<Moment> {};
 
 TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   const Moment& moment = GetParam();
-  std::string why;
-  std::optional<window::XvfbServer> server = window::XvfbServer::Start(why);
-  if (!server) GTEST_SKIP() << "no virtual display: " << why;
-  std::optional<window::XClient> x = window::XClient::Open(server->Display());
-  ASSERT_TRUE(x) << "cannot connect to " << server->Display();
-
-  const Mark mark = FindMark(GLOAM_MOMENTS_REPLAY, moment.name);
-  ASSERT_GE(mark.answers, 0) << "no moment " << moment.name << " in the replay";
-  gloamtest::TempDir dir;
-  fixture::WriteFixtureData(dir.Path() / "data");
+  Stage stage;
+  SetUpStage(moment, stage);
+  if (IsSkipped() || HasFatalFailure()) return;
+  auto& [server, x, mark, dir] = stage;
   const fs::path shots = dir.Path() / "shots";
   window::GameProcess game({Program(), "--replay", GLOAM_MOMENTS_REPLAY, "--data",
                             (dir.Path() / "data").string(), "--screenshots", shots.string()},
@@ -138,6 +154,38 @@ TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
   EXPECT_EQ(FilesIn(shots), mark.answers) << "the window was not closed at the moment meant";
   std::cout << moment.name << ": ended " << took.count() << " us after the close\n";
+}
+
+// SIGINT and SIGTERM end a game in a window as they do without one: by the
+// signal, in the middle of the slide's long wait, with the recording whole.
+TEST(WindowSignal, EndsTheProgramByThatSignalWithTheRecordingWhole) {
+  const Moment moment{"slide", 900ms};
+  Stage stage;
+  SetUpStage(moment, stage);
+  if (IsSkipped() || HasFatalFailure()) return;
+  auto& [server, x, mark, dir] = stage;
+  const fs::path recording = dir.Path() / "run.replay";
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    window::GameProcess game({Program(), "--replay", GLOAM_MOMENTS_REPLAY, "--data",
+                              (dir.Path() / "data").string(), "--record", recording.string()},
+                             server->Display(), (dir.Path() / "output.txt").string(),
+                             GameEnvironment());
+    ASSERT_TRUE(x->FindGameWindow(game.Pid(), 20s)) << "no window appeared";
+    const auto due = Clock::now() + std::chrono::milliseconds(mark.ms) + moment.after;
+    ASSERT_FALSE(game.WaitUntil(due)) << "the game ended before the moment";
+    ::kill(game.Pid(), signal);
+    const auto sent = Clock::now();
+    Clock::time_point ended;
+    const std::optional<int> code = game.WaitUntil(sent + 10s, &ended);
+    ASSERT_TRUE(code) << "the program did not end after the signal";
+    EXPECT_EQ(*code, 128 + signal);
+    EXPECT_LE(ended - sent, kExitLimit + 1s);
+    std::ifstream in(recording, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(text.ends_with('\n')) << "a torn last line";
+    EXPECT_EQ(platform::ParseReplay(text).errorLine, 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, WindowLife,

@@ -15,6 +15,7 @@
 
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
+#include "platform/stop_signals.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -91,7 +92,9 @@ bool HasLoneCarriageReturn(std::string_view line) {
 class ReadOnlyFile {
  public:
   explicit ReadOnlyFile(const std::filesystem::path& file) {
+    // A pipe with no writer yet blocks here; a signal ends the wait.
     do {
+      EndIfStopped();
       fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd_ < 0 && errno == EINTR);
   }
@@ -204,7 +207,10 @@ ReplayEvents LoadReplayFile(const std::filesystem::path& file) {
   std::vector<char> chunk(kReadChunk);
   for (;;) {
     const ssize_t got = ::read(in.fd(), chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR) {
+      EndIfStopped();
+      continue;
+    }
     if (got < 0) unreadable();
     if (got == 0) break;
     if (!parser.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;

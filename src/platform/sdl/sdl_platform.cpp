@@ -12,6 +12,7 @@
 
 #include "platform/png_file.h"
 #include "platform/program_exit.h"
+#include "platform/stop_signals.h"
 #include "platform/sdl/button_mask.h"
 #include "platform/sdl/screenshot_name.h"
 
@@ -113,6 +114,7 @@ void SdlPlatform::EnterGraphicsMode() {
 }
 
 void SdlPlatform::PumpEvents() {
+  EndIfStopped();  // every wait of the window passes here
   SDL_PumpEvents();
   HandleQueuedEvents();
 }

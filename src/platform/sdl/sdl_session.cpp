@@ -28,6 +28,9 @@ void ThrowSdlError() {
 }
 
 SdlSession::SdlSession() {
+  // The program's own handlers end a run on SIGINT and SIGTERM; SDL's would
+  // turn them into a quit event, the same as a closed window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     DisplayError error{SDL_GetError()};
     SDL_Quit();

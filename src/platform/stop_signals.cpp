@@ -1,0 +1,55 @@
+#include "platform/stop_signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/program_exit.h"
+
+namespace platform {
+namespace {
+
+volatile std::sig_atomic_t caught = 0;
+pid_t mainThread = 0;
+
+void OnStopSignal(int signal) {
+  // A thread of a library may get the signal; the main thread is the one
+  // that may be blocked in a read, so it gets it too.
+  if (::gettid() != mainThread) {
+    ::tgkill(::getpid(), mainThread, signal);
+    return;
+  }
+  if (caught != 0) {
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+  }
+  caught = signal;
+}
+
+}  // namespace
+
+void CatchStopSignals() {
+  mainThread = ::gettid();
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocked read or wait returns EINTR
+  for (const int signal : {SIGINT, SIGTERM}) ::sigaction(signal, &action, nullptr);
+}
+
+int StopSignal() { return caught; }
+
+void EndIfStopped() {
+  if (caught != 0) EndProgram(ExitCodeOfSignal(caught));
+}
+
+void DieOfSignal(int signal) {
+  ::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(signal);
+  ::_exit(ExitCodeOfSignal(signal));  // were it somehow to return
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// Hostile runs of the real program: signals at any moment, whatever it is
+// blocked in. Each ends the program promptly, as the shell expects, with
+// every file it writes left whole.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fixture_data.h"
+#include "platform/replay/replay_file.h"
+#include "run_program.h"
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The test pictures, and a replay that moves the mouse now and then for as
+// long as a replay may run: the game stays busy until stopped.
+class HostileRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::WriteFixtureData(Data());
+    std::ofstream replay(LongReplay());
+    for (int i = 0; i < 2000; ++i) replay << i * 50 << ' ' << i % 320 << " 100 0\n";
+    replay << platform::kMaxReplayMs << " 0 0 0\n";
+  }
+
+  fs::path Data() const { return dir_.Path() / "data"; }
+  fs::path LongReplay() const { return dir_.Path() / "long.replay"; }
+  fs::path In(const char* name) const { return dir_.Path() / name; }
+
+  gloamtest::Ending Run(const fs::path& replay, std::vector<std::string> more,
+                        const gloamtest::RunAs& as) const {
+    std::vector<std::string> argv = {GLOAMBEAST_BINARY, "--headless", "--replay",
+                                     replay.string(),   "--data",     Data().string()};
+    argv.insert(argv.end(), more.begin(), more.end());
+    return gloamtest::RunProgram(argv, as);
+  }
+
+ private:
+  gloamtest::TempDir dir_;
+};
+
+// The file is a replay, every line of it whole.
+void ExpectWholeReplay(const fs::path& file) {
+  const std::string text = ReadText(file);
+  EXPECT_TRUE(text.empty() || text.ends_with('\n')) << "a torn last line";
+  const platform::ReplayParse parsed = platform::ParseReplay(text);
+  EXPECT_EQ(parsed.errorLine, 0u) << parsed.error;
+}
+
+TEST_F(HostileRun, SIGINTAndSIGTERMEndTheRunByTheSignalWhateverItIsDoing) {
+  ASSERT_EQ(::mkfifo(In("nobody-writes.replay").c_str(), 0644), 0);
+  struct Moment {
+    const char* doing;
+    fs::path replay;
+  };
+  const Moment moments[] = {{"playing", LongReplay()},
+                            {"blocked opening a pipe", In("nobody-writes.replay")}};
+  for (const Moment& moment : moments) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+      SCOPED_TRACE(std::string(moment.doing) + ", signal " + std::to_string(signal));
+      gloamtest::RunAs as;
+      as.signal = signal;
+      as.signalAfterMs = 300;
+      as.timeoutSeconds = 10;
+      const fs::path recording = In("run.replay");
+      const gloamtest::Ending ending = Run(moment.replay, {"--record", recording.string()}, as);
+      EXPECT_EQ(ending.signal, signal) << ending.how;
+      if (fs::exists(recording)) ExpectWholeReplay(recording);
+    }
+  }
+}
+
+}  // namespace
