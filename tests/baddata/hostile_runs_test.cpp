@@ -1,6 +1,8 @@
 // Hostile runs of the real program: signals at any moment, whatever it is
-// blocked in. Each ends the program promptly, as the shell expects, with
-// every file it writes left whole.
+// blocked in; a full disk or a closed pipe under the recording; a recording
+// aimed at a file the run reads. Each ends the program promptly with its
+// one-line report and exit code, as the shell expects, every file it writes
+// left whole and every file it reads untouched.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -56,6 +58,35 @@ void ExpectWholeReplay(const fs::path& file) {
   EXPECT_TRUE(text.empty() || text.ends_with('\n')) << "a torn last line";
   const platform::ReplayParse parsed = platform::ParseReplay(text);
   EXPECT_EQ(parsed.errorLine, 0u) << parsed.error;
+}
+
+// "gloambeast: ..." as one line, saying what is wrong.
+void ExpectOneLine(const gloamtest::Ending& ending, int code, const std::string& says) {
+  ASSERT_TRUE(ending.exited) << ending.how;
+  EXPECT_EQ(ending.code, code) << ending.out;
+  EXPECT_TRUE(ending.out.starts_with("gloambeast: ")) << ending.out;
+  EXPECT_EQ(ending.out.find('\n'), ending.out.size() - 1) << "not one line: " << ending.out;
+  EXPECT_NE(ending.out.find(says), std::string::npos) << ending.out;
+}
+
+gloamtest::RunAs WithStderr() {
+  gloamtest::RunAs as;
+  as.keepStderr = true;
+  as.timeoutSeconds = 20;
+  return as;
+}
+
+// The disk fills in the middle of a line (a file size limit stands in for
+// it): the recording is cut back to its last whole line, and still ends 74.
+TEST_F(HostileRun, AFullDiskLeavesARecordingThatReplays) {
+  gloamtest::RunAs as = WithStderr();
+  as.fileSizeLimit = 1000;
+  const fs::path recording = In("run.replay");
+  const gloamtest::Ending ending = Run(LongReplay(), {"--record", recording.string()}, as);
+  ExpectOneLine(ending, 74, "cannot write recording " + recording.string());
+  EXPECT_GT(fs::file_size(recording), 900u);
+  EXPECT_LE(fs::file_size(recording), 1000u);
+  ExpectWholeReplay(recording);
 }
 
 TEST_F(HostileRun, SIGINTAndSIGTERMEndTheRunByTheSignalWhateverItIsDoing) {

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,13 @@ constexpr uid_t kNobody = 65534;
 [[noreturn]] void ExecChild(const std::vector<std::string>& argv, const RunAs& as, int outWrite) {
   ::dup2(outWrite, STDOUT_FILENO);
   const int null = ::open("/dev/null", O_RDWR);
-  ::dup2(null, STDERR_FILENO);
+  ::dup2(as.keepStderr ? outWrite : null, STDERR_FILENO);
+  if (as.fileSizeLimit > 0) {
+    const rlimit limit{static_cast<rlim_t>(as.fileSizeLimit),
+                       static_cast<rlim_t>(as.fileSizeLimit)};
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+  }
   const int input = as.input.empty() ? null : ::open(as.input.c_str(), O_RDONLY);
   if (input < 0) ::_exit(127);
   ::dup2(input, STDIN_FILENO);

@@ -20,10 +20,12 @@ struct RunAs {
   int timeoutSeconds = 60;      // then the child is killed
   int signal = 0;               // sent to the child once it has run signalAfterMs
   int signalAfterMs = 0;
+  bool keepStderr = false;      // standard error joins standard output
+  long long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE, SIGXFSZ ignored)
 };
 
 // argv[0] is looked up on the PATH when it holds no '/'. Standard error is
-// dropped. An exit code of 127 means the program could not be started.
+// dropped unless kept. An exit code of 127 means the program could not be started.
 Ending RunProgram(const std::vector<std::string>& argv, const RunAs& as = {});
 
 }  // namespace gloamtest

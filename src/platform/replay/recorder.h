@@ -3,8 +3,8 @@
 // one line each time the state changes.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <string>
 
 #include "platform/exit_codes.h"
 #include "platform/game_clock.h"
@@ -14,17 +14,27 @@ namespace platform {
 
 class Recorder {
  public:
-  // Cannot create the file: one stderr line, ProgramExit{kExitCannotCreate}.
+  // Cannot create the file: one stderr line, ProgramExit{73}. Otherwise it
+  // is emptied.
   explicit Recorder(const std::filesystem::path& file);
+  ~Recorder();
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
 
   // Writes "<ms> <x> <y> <buttons>" when the state differs from the last line
-  // written (or nothing is written yet), flushed at once so that a closed
-  // window loses nothing.
+  // written (or nothing is written yet), at once, so that a closed window
+  // loses nothing. A failed write (a full disk, a closed pipe) cuts the file
+  // back to its last whole line, so it still replays, and ends the run with
+  // one stderr line and ProgramExit{74}.
   void Observe(std::uint64_t clockMs, const MouseState& real);
 
  private:
+  void Write(std::string_view line);
+
   std::filesystem::path file_;
-  std::ofstream out_;
+  int fd_ = -1;
+  bool regular_ = false;     // a file that can be cut back, not a pipe or a device
+  std::uint64_t whole_ = 0;  // bytes of the lines written whole
   std::optional<MouseState> lastWritten_;
 };
 
