@@ -5,8 +5,12 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "game/asset_table.h"
 #include "game/startup.h"
 #include "pictures/picture_files.h"
 #include "platform/data_file_errors.h"
@@ -24,12 +28,27 @@
 
 namespace {
 
+// The files a recording must not overwrite: the replay and the pictures.
+std::vector<platform::KeptFile> KeptFiles(const platform::Options& options) {
+  std::vector<platform::KeptFile> kept;
+  if (options.replay) kept.push_back({*options.replay, "the replay"});
+  std::vector<std::string_view> pictures(game::kSheetFiles.begin(), game::kSheetFiles.end());
+  pictures.push_back(game::kTitleFile);
+  pictures.push_back(game::kPlayScreenFile);
+  for (const std::string_view name : pictures) {
+    kept.push_back({pictures::DataPath(name), "the picture file " + std::string(name)});
+  }
+  return kept;
+}
+
 // Everything before the game: nothing of it is kept if any step fails.
 std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options) {
   std::optional<platform::ReplayInput> replay;
   if (options.replay) replay.emplace(platform::LoadReplayFile(*options.replay));
   std::unique_ptr<platform::Recorder> recorder;
-  if (options.record) recorder = std::make_unique<platform::Recorder>(*options.record);
+  if (options.record) {
+    recorder = std::make_unique<platform::Recorder>(*options.record, KeptFiles(options));
+  }
   std::unique_ptr<platform::ScreenshotWriter> screenshots;
   if (options.screenshots) {
     screenshots = std::make_unique<platform::ScreenshotWriter>(*options.screenshots);

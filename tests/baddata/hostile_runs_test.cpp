@@ -89,6 +89,31 @@ TEST_F(HostileRun, AFullDiskLeavesARecordingThatReplays) {
   ExpectWholeReplay(recording);
 }
 
+// A recording aimed at a file the run reads is refused before anything is
+// written to it, whatever name it is given.
+TEST_F(HostileRun, ARecordingOverAFileTheRunReadsIsRefused) {
+  fs::create_hard_link(LongReplay(), In("same-replay"));
+  fs::create_symlink(Data() / "playscr.pi1", In("picture-link"));
+  struct Aim {
+    fs::path record;
+    fs::path reads;
+    const char* says;
+  };
+  const Aim aims[] = {
+      {LongReplay(), LongReplay(), "is the replay"},
+      {In("same-replay"), LongReplay(), "is the replay"},
+      {Data() / "SCREEN57.dat", Data() / "SCREEN57.dat", "is the picture file SCREEN57.dat"},
+      {In("picture-link"), Data() / "playscr.pi1", "is the picture file playscr.pi1"},
+      {Data() / "." / "gbtitles.pi1", Data() / "gbtitles.pi1", "is the picture file gbtitles.pi1"},
+  };
+  for (const Aim& aim : aims) {
+    SCOPED_TRACE(aim.record.string());
+    const std::string before = ReadText(aim.reads);
+    ExpectOneLine(Run(LongReplay(), {"--record", aim.record.string()}, WithStderr()), 64, aim.says);
+    EXPECT_EQ(ReadText(aim.reads), before) << "the file was changed";
+  }
+}
+
 TEST_F(HostileRun, SIGINTAndSIGTERMEndTheRunByTheSignalWhateverItIsDoing) {
   ASSERT_EQ(::mkfifo(In("nobody-writes.replay").c_str(), 0644), 0);
   struct Moment {

@@ -14,10 +14,19 @@
 #include "platform/stop_signals.h"
 
 namespace platform {
-namespace {}  // namespace
+namespace {
 
-Recorder::Recorder(const std::filesystem::path& file) : file_(file) {
-  // Not waiting for a pipe that nobody reads.
+bool SameFile(const struct stat& a, const std::filesystem::path& other) {
+  struct stat b {};
+  return ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+Recorder::Recorder(const std::filesystem::path& file, std::span<const KeptFile> kept)
+    : file_(file) {
+  // Not emptied on opening: it may turn out to be a file the run needs. Not
+  // waiting either, for a pipe that nobody reads.
   do {
     EndIfStopped();
     fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -25,6 +34,12 @@ Recorder::Recorder(const std::filesystem::path& file) : file_(file) {
   struct stat status {};
   if (fd_ < 0 || ::fstat(fd_, &status) != 0) {
     EndProgram(kExitCannotCreate, "cannot create recording " + file.string());
+  }
+  for (const KeptFile& keep : kept) {
+    if (SameFile(status, keep.path)) {
+      EndProgram(kExitUsage,
+                 "--record " + file.string() + " is " + keep.what + ", which it would overwrite");
+    }
   }
   regular_ = S_ISREG(status.st_mode);
   const int flags = ::fcntl(fd_, F_GETFL);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/exit_codes.h"
@@ -12,11 +13,18 @@
 
 namespace platform {
 
+// A file the recording must never overwrite, and what it is to the player.
+struct KeptFile {
+  std::filesystem::path path;
+  std::string what;  // "the replay", "the picture file playscr.pi1"
+};
+
 class Recorder {
  public:
-  // Cannot create the file: one stderr line, ProgramExit{73}. Otherwise it
-  // is emptied.
-  explicit Recorder(const std::filesystem::path& file);
+  // The file is one of `kept` (the same file, by device and inode, whatever
+  // its name): one stderr line, ProgramExit{64}, with nothing written. Cannot
+  // create it: one stderr line, ProgramExit{73}. Otherwise it is emptied.
+  explicit Recorder(const std::filesystem::path& file, std::span<const KeptFile> kept = {});
   ~Recorder();
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
