@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// Installs the handlers. Once, at start.
+// Installs the handlers, and ignores SIGPIPE so that a recording into a
+// closed pipe fails as a write, with its report. Once, at start.
 void CatchStopSignals();
 
 // The signal caught, 0 while none is.

@@ -89,6 +89,15 @@ TEST_F(HostileRun, AFullDiskLeavesARecordingThatReplays) {
   ExpectWholeReplay(recording);
 }
 
+// Recording into a pipe whose reader has gone: a report, not death by SIGPIPE.
+TEST_F(HostileRun, AClosedPipeUnderTheRecordingEndsWith74) {
+  const gloamtest::Ending ending = gloamtest::RunProgram(
+      {"bash", "-c", "set -o pipefail; \"$@\" | :", "bash", GLOAMBEAST_BINARY, "--headless",
+       "--replay", LongReplay().string(), "--data", Data().string(), "--record", "/dev/stdout"},
+      WithStderr());
+  ExpectOneLine(ending, 74, "cannot write recording /dev/stdout");
+}
+
 // A recording aimed at a file the run reads is refused before anything is
 // written to it, whatever name it is given.
 TEST_F(HostileRun, ARecordingOverAFileTheRunReadsIsRefused) {
