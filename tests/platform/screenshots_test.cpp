@@ -1,8 +1,15 @@
 #include "platform/screenshots.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/png_file.h"
 #include "png_reader.h"
@@ -83,6 +90,62 @@ TEST(ScreenshotWriter, FailuresEndWithOneLine) {
   err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_EQ(writer.Taken(), 0);
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A picture cut short is never left under its name: a write that fails
+// leaves nothing, and a process killed in the middle of one (here by the
+// signal a file size limit sends) leaves at most a hidden temporary file.
+TEST(WritePngRgb, APictureIsWholeOrNotThere) {
+  TempDir dir;
+  const std::vector<std::uint8_t> rgb = SurfaceToRgb(Surface{}, DacPalette{});
+  struct Cut {
+    const char* name;
+    long limit;   // bytes a file may grow to; 0: no limit
+    bool killed;  // the limit's signal kills the writer
+  };
+  const Cut cuts[] = {{"whole", 0, false}, {"failed", 100, false}, {"killed", 100, true}};
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.name);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (cut.limit > 0) {
+        ::signal(SIGXFSZ, cut.killed ? SIG_DFL : SIG_IGN);
+        const rlimit small{static_cast<rlim_t>(cut.limit), static_cast<rlim_t>(cut.limit)};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+      }
+      try {
+        WritePngRgb(dir.Path() / "shot.png", kScreenWidth, kScreenHeight, rgb);
+      } catch (const std::runtime_error&) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::vector<std::string> names = NamesIn(dir.Path());
+    if (cut.limit == 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      EXPECT_EQ(names, std::vector<std::string>{"shot.png"});
+      EXPECT_TRUE(ReadPngRgb(dir.Path() / "shot.png").ok);
+    } else if (!cut.killed) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the write did not fail";
+      EXPECT_EQ(names, std::vector<std::string>{});
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+      for (const std::string& name : names) EXPECT_TRUE(name.starts_with(".shot.png.")) << name;
+    }
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directory(dir.Path());
+  }
 }
 
 TEST(WritePngRgb, RejectsAPictureOfTheWrongSize) {
