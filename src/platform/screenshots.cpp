@@ -1,7 +1,13 @@
 #include "platform/screenshots.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 #include <system_error>
 
 #include "platform/exit_codes.h"
@@ -16,6 +22,15 @@ ScreenshotWriter::ScreenshotWriter(const std::filesystem::path& dir) : dir_(dir)
   if (error || !std::filesystem::is_directory(dir, error)) {
     EndProgram(kExitCannotCreate, "cannot create screenshot directory " + dir.string());
   }
+  // Tried at start, not at the first answer: a file is made there and removed.
+  const std::filesystem::path probe = dir / (".gloambeast-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    EndProgram(kExitCannotCreate, "cannot write into screenshot directory " + dir.string() + ": " +
+                                      std::strerror(errno));
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
 }
 
 std::filesystem::path ScreenshotWriter::NextFile() const {

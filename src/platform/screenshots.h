@@ -11,8 +11,8 @@ namespace platform {
 
 class ScreenshotWriter {
  public:
-  // Creates the directory if missing; failing that, one stderr line and
-  // ProgramExit{kExitCannotCreate}.
+  // Creates the directory if missing; failing that, or when no file can be
+  // written there, one stderr line and ProgramExit{kExitCannotCreate}.
   explicit ScreenshotWriter(const std::filesystem::path& dir);
 
   // A file that cannot be written: one stderr line, ProgramExit{kExitCannotWrite}.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,9 @@ std::string ReadText(const fs::path& file) {
 class HostileRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    fs::permissions(dir_.Path(), fs::perms(0755));
     fixture::WriteFixtureData(Data());
+    fs::permissions(Data(), fs::perms(0755));
     std::ofstream replay(LongReplay());
     for (int i = 0; i < 2000; ++i) replay << i * 50 << ' ' << i % 320 << " 100 0\n";
     replay << platform::kMaxReplayMs << " 0 0 0\n";
@@ -121,6 +124,25 @@ TEST_F(HostileRun, ARecordingOverAFileTheRunReadsIsRefused) {
     ExpectOneLine(Run(LongReplay(), {"--record", aim.record.string()}, WithStderr()), 64, aim.says);
     EXPECT_EQ(ReadText(aim.reads), before) << "the file was changed";
   }
+}
+
+// A screenshot directory nobody may write into is refused at start, not at
+// the first answer.
+TEST_F(HostileRun, AReadOnlyScreenshotDirectoryIsRefusedAtStart) {
+  const fs::path shots = In("shots");
+  fs::create_directory(shots);
+  fs::permissions(shots, fs::perms(0555));
+  gloamtest::RunAs as = WithStderr();
+  // Root writes anywhere: the program then runs as the user nobody.
+  if (::geteuid() == 0) {
+    as.nobody = true;
+    if (::access(GLOAMBEAST_BINARY, R_OK | X_OK) != 0) GTEST_SKIP() << "cannot run the program";
+  }
+  as.timeoutSeconds = 5;
+  const gloamtest::Ending ending = Run(LongReplay(), {"--screenshots", shots.string()}, as);
+  if (ending.exited && ending.code == 126) GTEST_SKIP() << "cannot drop root to the user nobody";
+  ExpectOneLine(ending, 73, "cannot write into screenshot directory " + shots.string());
+  EXPECT_TRUE(fs::is_empty(shots));
 }
 
 TEST_F(HostileRun, SIGINTAndSIGTERMEndTheRunByTheSignalWhateverItIsDoing) {
