@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -143,6 +144,19 @@ TEST_F(HostileRun, AReadOnlyScreenshotDirectoryIsRefusedAtStart) {
   if (ending.exited && ending.code == 126) GTEST_SKIP() << "cannot drop root to the user nobody";
   ExpectOneLine(ending, 73, "cannot write into screenshot directory " + shots.string());
   EXPECT_TRUE(fs::is_empty(shots));
+}
+
+// With no display at all, the one line on stderr is the program's own.
+TEST_F(HostileRun, NoDisplayIsOneLineOfOurs) {
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    ::unsetenv(name);
+  }
+  const gloamtest::Ending ending =
+      gloamtest::RunProgram({GLOAMBEAST_BINARY, "--data", Data().string()}, WithStderr());
+  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  ExpectOneLine(ending, 1, "gloambeast: cannot open a window: ");
 }
 
 TEST_F(HostileRun, SIGINTAndSIGTERMEndTheRunByTheSignalWhateverItIsDoing) {

@@ -1,6 +1,9 @@
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/sdl/display_error.h"
 #include "platform/sdl/sdl_handles.h"
@@ -20,6 +23,51 @@ bool InvisibleDriverNotAskedFor() {
   return asked == nullptr || std::strstr(asked, driver) == nullptr;
 }
 
+// What the libraries under SDL print to stderr while the display is opened
+// (a display library that finds no display says so on its own) is held
+// back: shown once the display is open, dropped when it cannot be, as the
+// program's one line then says why.
+class HeldStderr {
+ public:
+  HeldStderr() {
+    std::fflush(stderr);
+    held_.reset(std::tmpfile());
+    saved_ = held_ ? ::dup(STDERR_FILENO) : -1;
+    if (saved_ < 0 || ::dup2(::fileno(held_.get()), STDERR_FILENO) < 0) Restore();
+  }
+  ~HeldStderr() { Release(true); }
+  HeldStderr(const HeldStderr&) = delete;
+  HeldStderr& operator=(const HeldStderr&) = delete;
+
+  void Release(bool show) {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    Restore();
+    if (!show) return;
+    std::rewind(held_.get());
+    char chunk[512];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, held_.get())) > 0;) {
+      std::fwrite(chunk, 1, got, stderr);
+    }
+  }
+
+ private:
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
+  void Restore() {
+    if (saved_ >= 0) {
+      ::dup2(saved_, STDERR_FILENO);
+      ::close(saved_);
+      saved_ = -1;
+    }
+  }
+
+  std::unique_ptr<std::FILE, CloseFile> held_;
+  int saved_ = -1;
+};
+
 }  // namespace
 
 void ThrowSdlError() {
@@ -31,13 +79,16 @@ SdlSession::SdlSession() {
   // The program's own handlers end a run on SIGINT and SIGTERM; SDL's would
   // turn them into a quit event, the same as a closed window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  HeldStderr held;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     DisplayError error{SDL_GetError()};
     SDL_Quit();
+    held.Release(false);
     throw error;
   }
   if (InvisibleDriverNotAskedFor()) {
     SDL_Quit();
+    held.Release(false);
     throw DisplayError("no display available");
   }
 }
