@@ -32,7 +32,7 @@ using ReplayEvents = std::deque<ReplayEvent>;
 inline constexpr std::uint64_t kMaxReplayBytes = std::uint64_t{1} << 30;   // 1 GiB
 inline constexpr std::uint64_t kMaxReplayEvents = std::uint64_t{1} << 24;  // 16,777,216
 inline constexpr std::size_t kMaxReplayLineBytes = 4096;
-inline constexpr std::uint64_t kMaxReplayMs = 1'000'000'000;  // about 11 and a half days
+inline constexpr std::uint64_t kMaxReplayMs = 100'000'000;  // 27 hours 46 minutes 40 seconds
 
 struct ReplayLimits {
   std::uint64_t bytes = kMaxReplayBytes;
