@@ -180,7 +180,10 @@ TEST(WindowSignal, EndsTheProgramByThatSignalWithTheRecordingWhole) {
     const std::optional<int> code = game.WaitUntil(sent + 10s, &ended);
     ASSERT_TRUE(code) << "the program did not end after the signal";
     EXPECT_EQ(*code, 128 + signal);
-    EXPECT_LE(ended - sent, kExitLimit + 1s);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - sent);
+    // A wait of the window looks at the signal at least once a second.
+    EXPECT_LE(took, kExitLimit + 1s) << "took " << took.count() << " us to end";
+    std::cout << "signal " << signal << ": ended " << took.count() << " us after it\n";
     std::ifstream in(recording, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_TRUE(text.ends_with('\n')) << "a torn last line";
