@@ -71,11 +71,11 @@ void Recorder::Write(std::string_view line) {
     if (done < 0 && errno == EINTR) continue;
     if (done <= 0) {
       const int error = done < 0 ? errno : ENOSPC;
-      // Cut back to the last whole line; if even that fails, the report stands.
-      if (regular_ && ::ftruncate(fd_, static_cast<off_t>(whole_)) != 0) {
-      }
-      EndProgram(kExitCannotWrite,
-                 "cannot write recording " + file_.string() + ": " + std::strerror(error));
+      // Cut back to the last whole line, so that what is there replays.
+      const bool torn = regular_ && ::ftruncate(fd_, static_cast<off_t>(whole_)) != 0;
+      EndProgram(kExitCannotWrite, "cannot write recording " + file_.string() + ": " +
+                                       std::strerror(error) +
+                                       (torn ? " (its last line is cut short)" : ""));
     }
     line.remove_prefix(static_cast<std::size_t>(done));
   }
