@@ -1,8 +1,9 @@
 // Hostile runs of the real program: signals at any moment, whatever it is
 // blocked in; a full disk or a closed pipe under the recording; a recording
-// aimed at a file the run reads. Each ends the program promptly with its
-// one-line report and exit code, as the shell expects, every file it writes
-// left whole and every file it reads untouched.
+// aimed at a file the run reads; a screenshot folder nobody may write into;
+// no display at all. Each ends the program promptly with its one-line report
+// and exit code, as the shell expects, every file it writes left whole and
+// every file it reads untouched.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,7 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture_data.h"
 #include "platform/replay/replay_file.h"
