@@ -22,11 +22,12 @@ namespace {
 using std::chrono::milliseconds;
 
 // A waiting game polls without pausing. Each idle query gives the processor
-// back for a millisecond; once nothing has moved or been drawn for a while,
-// for longer, woken at once by any event of the window or the mouse.
+// back for a millisecond; once nothing has moved, paused or been drawn for a
+// while, it sleeps until the next event of the window or the mouse wakes it.
+// A live game's clock only counts queries, so the long sleep costs it nothing.
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledAfter{250};
-constexpr milliseconds kSettledWait{10};
+constexpr milliseconds kSettledWait{1000};
 // Enough for the game to test a press against every button and object.
 constexpr int kEagerQueries = 32;
 // Work between two pauses shorter than this counts as a step of one animation.
@@ -98,6 +99,7 @@ void SdlPlatform::Pause(std::uint16_t ticks) {
   Mouse().Pause(ticks);
   SleepUntil(deadline);
   lastPauseEnd_ = deadline;
+  lastActivity_ = SteadyClock::now();  // an animation is under way
   EndIfReplayRanOut();
 }
 
@@ -199,6 +201,7 @@ bool SdlPlatform::PresentIfDue() {
   if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
   window_.Present(shown_.Take(Current()));
   lastPresent_ = now;
+  lastActivity_ = now;
   return true;
 }
 

@@ -58,7 +58,7 @@ class SdlPlatform final : public BackendBase {
   SteadyClock::time_point lastPresent_{};
   SteadyClock::time_point lastPauseEnd_{};  // the deadline the last pause slept to
   int eagerQueries_ = 0;  // queries left that do not pause, after a press or release
-  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
+  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press, pause or showing
 };
 
 }  // namespace platform::sdl
