@@ -42,6 +42,8 @@ class GameWindow {
   // Hides the system pointer over the picture, shows it over the bars.
   void UpdateSystemPointer(int mouseX, int mouseY);
 
+  SDL_Window* Handle() const { return window_.get(); }
+
  private:
   Size WindowPoints() const;
   Size OutputPixels() const;

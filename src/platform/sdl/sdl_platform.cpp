@@ -49,7 +49,13 @@ bool NameTaken(const std::string& name) {
 
 SdlPlatform::SdlPlatform(const WindowSettings& settings, MouseContract mouse,
                          std::unique_ptr<ScreenshotWriter> screenshots)
-    : BackendBase(std::move(mouse), std::move(screenshots)), window_(settings) {}
+    : BackendBase(std::move(mouse), std::move(screenshots)), window_(settings) {
+  foreignClose_.Watch(window_.Handle());
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (foreignClose_.WindowGone()) session_.LeaveVideoToTheProcess();
+}
 
 MouseState SdlPlatform::Query() {
   EndIfReplayRanOut();
@@ -126,6 +132,7 @@ void SdlPlatform::HandleQueuedEvents() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     HandleEvent(event);
   }
+  if (foreignClose_.WindowGone()) EndProgram(0);
   int x = 0;
   int y = 0;
   const Uint32 buttons = SDL_GetMouseState(&x, &y);
@@ -136,6 +143,7 @@ void SdlPlatform::HandleQueuedEvents() {
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
+  if (foreignClose_.Destroys(event)) EndProgram(0);
   switch (event.type) {
     case SDL_QUIT: EndProgram(0);
     case SDL_WINDOWEVENT:

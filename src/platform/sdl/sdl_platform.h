@@ -10,6 +10,7 @@
 #include "platform/mouse_contract.h"
 #include "platform/screenshots.h"
 #include "platform/sdl/click_player.h"
+#include "platform/sdl/foreign_close.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/present_pacing.h"
 #include "platform/sdl/sdl_handles.h"
@@ -22,6 +23,9 @@ class SdlPlatform final : public BackendBase {
   // Throws DisplayError when no window opens.
   SdlPlatform(const WindowSettings& settings, MouseContract mouse,
               std::unique_ptr<ScreenshotWriter> screenshots);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   void Pause(std::uint16_t ticks) override;
   void Click() override;
@@ -48,7 +52,8 @@ class SdlPlatform final : public BackendBase {
   PictureState Current() const;
   void SaveScreenshotFile();
 
-  SdlSession session_;  // first in, last out: SDL_Quit after everything else
+  SdlSession session_;              // first in, last out: SDL_Quit after everything else
+  ForeignCloseWatch foreignClose_;  // outlives the window, to take its last errors
   GameWindow window_;
   ClickPlayer click_;
   ShownPicture shown_;
