@@ -15,6 +15,7 @@
 #include "platform/stop_signals.h"
 #include "platform/sdl/button_mask.h"
 #include "platform/sdl/screenshot_name.h"
+#include "platform/user_folders.h"
 
 namespace platform::sdl {
 namespace {
@@ -39,17 +40,31 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
   return enter && (key.mod & KMOD_ALT) != 0;
 }
 
-bool NameTaken(const std::string& name) {
+constexpr std::chrono::seconds kTitleLineShown{2};
+constexpr milliseconds kFullscreenSettles{1000};
+
+bool NameTaken(const std::filesystem::path& file) {
   std::error_code error;
-  const bool exists = std::filesystem::exists(name, error);
+  const bool exists = std::filesystem::exists(file, error);
   return exists || error;  // a name we cannot check is not ours to take
+}
+
+// A file as the player knows it: under the home as ~/...
+std::string Shown(const std::filesystem::path& file, const std::optional<std::string>& home) {
+  const std::string text = file.string();
+  if (home && !home->empty() && text.starts_with(*home + "/")) {
+    return "~" + text.substr(home->size());
+  }
+  return text;
 }
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowSettings& settings, MouseContract mouse,
-                         std::unique_ptr<ScreenshotWriter> screenshots)
-    : BackendBase(std::move(mouse), std::move(screenshots)), window_(settings) {
+SdlPlatform::SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
+                         MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots)
+    : BackendBase(std::move(mouse), std::move(screenshots)),
+      window_(settings),
+      kept_(std::move(kept)) {
   foreignClose_.Watch(window_.Handle());
 }
 
@@ -88,11 +103,14 @@ void SdlPlatform::IdleWait() {
     --eagerQueries_;
     return;
   }
-  if (SteadyClock::now() - lastActivity_ < kSettledAfter) {
+  const auto now = SteadyClock::now();
+  if (now - lastActivity_ < kSettledAfter) {
     std::this_thread::sleep_for(kIdleWait);
-  } else {
-    WaitForEvent(kSettledWait);
+    return;
   }
+  const auto chore = NextChore();
+  WaitForEvent(chore ? std::clamp<SteadyClock::duration>(*chore - now, kIdleWait, kSettledWait)
+                     : SteadyClock::duration{kSettledWait});
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
@@ -133,6 +151,7 @@ void SdlPlatform::HandleQueuedEvents() {
     HandleEvent(event);
   }
   if (foreignClose_.WindowGone()) EndProgram(0);
+  DoChoresDue();
   int x = 0;
   int y = 0;
   const Uint32 buttons = SDL_GetMouseState(&x, &y);
@@ -151,16 +170,26 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE: EndProgram(0);
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdateRefreshInterval(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          KeepWindowSize();
+          shown_.Forget();
+          break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED: shown_.Forget(); break;
         default: break;
       }
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) break;
-      if (IsFullscreenKey(event.key.keysym)) window_.ToggleFullscreen();
+      if (IsFullscreenKey(event.key.keysym)) {
+        window_.ToggleFullscreen();
+        KeepFullscreen();
+      }
+      if (event.key.keysym.sym == SDLK_ESCAPE && window_.Fullscreen()) {
+        window_.LeaveFullscreen();
+        KeepFullscreen();
+      }
       if (event.key.keysym.sym == SDLK_F12) SaveScreenshotFile();
       break;
     case SDL_RENDER_DEVICE_RESET:
@@ -213,17 +242,69 @@ bool SdlPlatform::PresentIfDue() {
   return true;
 }
 
+std::optional<SteadyClock::time_point> SdlPlatform::NextChore() const {
+  std::optional<SteadyClock::time_point> next = titleBack_;
+  if (const auto save = kept_ ? kept_->Due() : std::nullopt; save && (!next || *save < *next)) {
+    next = save;
+  }
+  return next;
+}
+
+void SdlPlatform::DoChoresDue() {
+  const auto now = SteadyClock::now();
+  if (kept_) kept_->SaveIfDue(now);
+  if (titleBack_ && now >= *titleBack_) {
+    window_.SetTitle(kWindowTitle);
+    titleBack_.reset();
+  }
+}
+
+void SdlPlatform::KeepFullscreen() {
+  fullscreenChanged_ = SteadyClock::now();
+  if (kept_) kept_->SetFullscreen(window_.Fullscreen(), *fullscreenChanged_);
+}
+
+void SdlPlatform::KeepWindowSize() {
+  // Going into or out of fullscreen resizes the window too, at times more
+  // than once and after the change: only a size it settles at is the
+  // player's.
+  const auto now = SteadyClock::now();
+  if (fullscreenChanged_ && now - *fullscreenChanged_ < kFullscreenSettles) return;
+  const auto size = window_.WindowedSize();
+  if (kept_ && size) kept_->SetWindowSize(WindowSize{size->width, size->height}, now);
+}
+
+void SdlPlatform::SayInTitle(const std::string& line) {
+  window_.SetTitle(std::string(kWindowTitle) + ": " + line);
+  titleBack_ = SteadyClock::now() + kTitleLineShown;
+}
+
 void SdlPlatform::SaveScreenshotFile() {
-  const auto name = NextScreenshotName(NameTaken);
-  if (!name) {
-    std::fputs("gloambeast: no screenshot name left to use\n", stderr);
+  const UserEnvironment env = UserEnvironmentNow();
+  const auto list = UserDirsFile(env);
+  const auto pictures = PicturesFolder(env, list ? ReadSmallFile(*list).value_or("") : "");
+  if (!pictures) {
+    std::fputs("gloambeast: no pictures folder to save into (HOME is not set)\n", stderr);
+    SayInTitle("the picture could not be saved");
     return;
   }
+  const std::filesystem::path folder = *pictures / "gloambeast";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto name = NextScreenshotName(
+      LocalTimeNow(), [&folder](const std::string& n) { return NameTaken(folder / n); });
+  if (!name) {
+    std::fputs("gloambeast: no picture name left to use this second\n", stderr);
+    SayInTitle("the picture could not be saved");
+    return;
+  }
+  const std::filesystem::path file = folder / *name;
   try {
-    WritePngRgb(*name, kScreenWidth, kScreenHeight, SurfaceToRgb(Screen(), Palette()));
-    std::fprintf(stderr, "gloambeast: saved %s\n", name->c_str());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", name->c_str(), error.what());
+    WritePngRgb(file, kScreenWidth, kScreenHeight, SurfaceToRgb(Screen(), Palette()));
+    SayInTitle("picture saved as " + Shown(file, env.home));
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", file.string().c_str(), failure.what());
+    SayInTitle("the picture could not be saved");
   }
 }
 
