@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 
-#include "platform/png_file.h"
 #include "platform/program_exit.h"
 #include "platform/stop_signals.h"
 #include "platform/sdl/button_mask.h"
-#include "platform/sdl/screenshot_name.h"
-#include "platform/user_folders.h"
+#include "platform/sdl/saved_picture.h"
 
 namespace platform::sdl {
 namespace {
@@ -34,28 +29,15 @@ constexpr int kEagerQueries = 32;
 // Work between two pauses shorter than this counts as a step of one animation.
 constexpr milliseconds kStepGap{kMsPerTick};
 
+// How long the title says where F12's picture went.
+constexpr std::chrono::seconds kTitleLineShown{2};
+// How long the window's own size changes go on after fullscreen is toggled.
+constexpr milliseconds kFullscreenSettles{1000};
+
 bool IsFullscreenKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return true;
   const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
   return enter && (key.mod & KMOD_ALT) != 0;
-}
-
-constexpr std::chrono::seconds kTitleLineShown{2};
-constexpr milliseconds kFullscreenSettles{1000};
-
-bool NameTaken(const std::filesystem::path& file) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  return exists || error;  // a name we cannot check is not ours to take
-}
-
-// A file as the player knows it: under the home as ~/...
-std::string Shown(const std::filesystem::path& file, const std::optional<std::string>& home) {
-  const std::string text = file.string();
-  if (home && !home->empty() && text.starts_with(*home + "/")) {
-    return "~" + text.substr(home->size());
-  }
-  return text;
 }
 
 }  // namespace
@@ -190,7 +172,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         window_.LeaveFullscreen();
         KeepFullscreen();
       }
-      if (event.key.keysym.sym == SDLK_F12) SaveScreenshotFile();
+      if (event.key.keysym.sym == SDLK_F12) SayInTitle(SavePicture(Screen(), Palette()));
       break;
     case SDL_RENDER_DEVICE_RESET:
       window_.RecreateTextures();
@@ -277,35 +259,6 @@ void SdlPlatform::KeepWindowSize() {
 void SdlPlatform::SayInTitle(const std::string& line) {
   window_.SetTitle(std::string(kWindowTitle) + ": " + line);
   titleBack_ = SteadyClock::now() + kTitleLineShown;
-}
-
-void SdlPlatform::SaveScreenshotFile() {
-  const UserEnvironment env = UserEnvironmentNow();
-  const auto list = UserDirsFile(env);
-  const auto pictures = PicturesFolder(env, list ? ReadSmallFile(*list).value_or("") : "");
-  if (!pictures) {
-    std::fputs("gloambeast: no pictures folder to save into (HOME is not set)\n", stderr);
-    SayInTitle("the picture could not be saved");
-    return;
-  }
-  const std::filesystem::path folder = *pictures / "gloambeast";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  const auto name = NextScreenshotName(
-      LocalTimeNow(), [&folder](const std::string& n) { return NameTaken(folder / n); });
-  if (!name) {
-    std::fputs("gloambeast: no picture name left to use this second\n", stderr);
-    SayInTitle("the picture could not be saved");
-    return;
-  }
-  const std::filesystem::path file = folder / *name;
-  try {
-    WritePngRgb(file, kScreenWidth, kScreenHeight, SurfaceToRgb(Screen(), Palette()));
-    SayInTitle("picture saved as " + Shown(file, env.home));
-  } catch (const std::exception& failure) {
-    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", file.string().c_str(), failure.what());
-    SayInTitle("the picture could not be saved");
-  }
 }
 
 }  // namespace platform::sdl

@@ -60,7 +60,6 @@ class SdlPlatform final : public BackendBase {
   // Shows a changed picture if a refresh has passed; true if it did.
   bool PresentIfDue();
   PictureState Current() const;
-  void SaveScreenshotFile();
   // Shows a line in the title bar for a while.
   void SayInTitle(const std::string& line);
 
