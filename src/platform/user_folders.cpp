@@ -12,7 +12,7 @@ std::optional<std::string> Variable(const char* name) {
   return std::string(value);
 }
 
-std::string WithoutTrailingSlashes(std::filesystem::path path) {
+std::string WithoutTrailingSlashes(const std::filesystem::path& path) {
   std::string text = path.lexically_normal().string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   return text;

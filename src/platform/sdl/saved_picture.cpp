@@ -23,7 +23,7 @@ bool NameTaken(const std::filesystem::path& file) {
 
 // A file as the player knows it: under the home as ~/...
 std::string Shown(const std::filesystem::path& file, const std::optional<std::string>& home) {
-  const std::string text = file.string();
+  std::string text = file.string();
   if (home && !home->empty() && text.starts_with(*home + "/")) {
     return "~" + text.substr(home->size());
   }
