@@ -12,7 +12,8 @@
 namespace platform {
 namespace {
 
-// The yes/no settings, one row each.
+// The yes/no settings, one row each: a new one is an optional<bool> of
+// Settings and its row here, with nothing else to add for reading and writing.
 struct FlagKey {
   std::string_view name;
   std::optional<bool> Settings::*field;
