@@ -168,7 +168,8 @@ TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - asked);
   EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
   EXPECT_EQ(FilesIn(shots), mark.answers) << "the window was not closed at the moment meant";
-  std::cout << moment.name << ": ended " << took.count() << " us after the close\n";
+  std::cout << moment.name << (moment.destroy ? "-destroyed" : "") << ": ended " << took.count()
+            << " us after the close\n";
 }
 
 // SIGINT and SIGTERM end a game in a window as they do without one: by the
