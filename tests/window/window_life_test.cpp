@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -217,16 +219,29 @@ INSTANTIATE_TEST_SUITE_P(Moments, WindowLife,
                                   (info.param.destroy ? "_destroyed" : "");
                          });
 
+// A display of its own, a connection to it, and a folder with the pictures
+// and room for the player's own files.
+class PlayersFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    std::optional<window::XvfbServer> started = window::XvfbServer::Start(why);
+    if (!started) GTEST_SKIP() << "no virtual display: " << why;
+    server.emplace(std::move(*started));
+    std::optional<window::XClient> connected = window::XClient::Open(server->Display());
+    ASSERT_TRUE(connected) << "cannot connect to " << server->Display();
+    x.emplace(std::move(*connected));
+    fixture::WriteFixtureData(dir.Path() / "data");
+  }
+
+  std::optional<window::XvfbServer> server;
+  std::optional<window::XClient> x;
+  gloamtest::TempDir dir;
+};
+
 // F12 saves the picture into the pictures folder's gloambeast/ and the title
 // says so for two seconds. A replay keeps no settings: F11 writes none.
-TEST(WindowKeys, F12SavesIntoThePicturesFolderAndTheTitleSaysWhere) {
-  std::string why;
-  std::optional<window::XvfbServer> server = window::XvfbServer::Start(why);
-  if (!server) GTEST_SKIP() << "no virtual display: " << why;
-  std::optional<window::XClient> x = window::XClient::Open(server->Display());
-  ASSERT_TRUE(x) << "cannot connect to " << server->Display();
-  gloamtest::TempDir dir;
-  fixture::WriteFixtureData(dir.Path() / "data");
+TEST_F(PlayersFiles, F12SavesIntoThePicturesFolderAndTheTitleSaysWhere) {
   const fs::path pictures = dir.Path() / "pictures";
   const fs::path config = dir.Path() / "config";
   auto environment = GameEnvironment();
@@ -264,6 +279,60 @@ TEST(WindowKeys, F12SavesIntoThePicturesFolderAndTheTitleSaysWhere) {
   ASSERT_TRUE(code);
   EXPECT_EQ(*code, 0) << Output(dir.Path() / "output.txt");
   EXPECT_FALSE(fs::exists(config / "gloambeast")) << "a replay wrote settings";
+}
+
+// A live game keeps its settings: the size the player leaves the window at
+// is the next game's, and fullscreen is written as it is toggled; a
+// malformed settings file is skipped with one line.
+TEST_F(PlayersFiles, TheWindowSizeSticksAndABadFileIsSkipped) {
+  const fs::path config = dir.Path() / "config";
+  const fs::path settings = config / "gloambeast" / "settings";
+  auto environment = GameEnvironment();
+  environment.push_back({"XDG_CONFIG_HOME", config.string()});
+  environment.push_back({"SDL_AUDIODRIVER", "dummy"});  // a machine with its sound
+  const fs::path output = dir.Path() / "output.txt";
+  // The size the window comes to: the resize is answered a moment later.
+  const auto sizeComesTo = [&](window::WindowId shown, std::pair<int, int> size) {
+    const auto deadline = Clock::now() + 3s;
+    while (x->Size(shown) != size && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    return x->Size(shown) == size;
+  };
+  // One game with the real mouse: `during` plays with its window, then it is closed.
+  const auto play = [&](const std::function<void(window::WindowId)>& during) {
+    window::GameProcess game({Program(), "--data", (dir.Path() / "data").string()},
+                             server->Display(), output.string(), environment);
+    const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
+    ASSERT_TRUE(shown) << "no window appeared";
+    during(*shown);
+    x->AskToClose(*shown);
+    const std::optional<int> code = game.WaitUntil(Clock::now() + 10s);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(*code, 0) << Output(output);
+  };
+
+  play([&](window::WindowId shown) {
+    EXPECT_TRUE(sizeComesTo(shown, {960, 720}));
+    x->Resize(shown, 800, 560);
+    EXPECT_TRUE(sizeComesTo(shown, {800, 560}));
+    std::this_thread::sleep_for(800ms);  // saved once it has held
+    EXPECT_EQ(Output(settings).find("fullscreen"), std::string::npos) << Output(settings);
+    EXPECT_NE(Output(settings).find("window 800 560\n"), std::string::npos) << Output(settings);
+    if (!x->MoveTo(shown, 10, 10)) return;  // built without XTest
+    x->Key("F11");
+    std::this_thread::sleep_for(800ms);
+    EXPECT_NE(Output(settings).find("fullscreen yes\n"), std::string::npos) << Output(settings);
+    x->Key("Escape");
+  });
+  EXPECT_NE(Output(settings).find("window 800 560\n"), std::string::npos) << Output(settings);
+  EXPECT_EQ(Output(output), "");  // a start with good settings says nothing
+
+  play([&](window::WindowId shown) { EXPECT_TRUE(sizeComesTo(shown, {800, 560})); });
+
+  { std::ofstream(settings) << "window big\n"; }
+  play([&](window::WindowId shown) { EXPECT_TRUE(sizeComesTo(shown, {960, 720})); });
+  const std::string said = Output(output);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("settings"), std::string::npos) << said;
 }
 
 }  // namespace

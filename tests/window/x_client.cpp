@@ -131,6 +131,17 @@ void XClient::Destroy(WindowId window) {
 
 std::string XClient::Title(WindowId window) { return TitleOf(x_->get(), window); }
 
+void XClient::Resize(WindowId window, int width, int height) {
+  XResizeWindow(x_->get(), window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(x_->get(), False);
+}
+
+std::pair<int, int> XClient::Size(WindowId window) {
+  XWindowAttributes a{};
+  XGetWindowAttributes(x_->get(), window, &a);
+  return {a.width, a.height};
+}
+
 Rgb XClient::Pixel(WindowId window, int x, int y) {
   const Image image(XGetImage(x_->get(), window, x, y, 1, 1, AllPlanes, ZPixmap));
   return image ? Decode(image.get(), 0, 0) : Rgb{};

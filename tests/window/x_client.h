@@ -35,6 +35,10 @@ class XClient {
   void Destroy(WindowId window);
   // The window's title now (empty once it is gone).
   std::string Title(WindowId window);
+  // Its width and height.
+  std::pair<int, int> Size(WindowId window);
+  // Resizes it, as a player dragging its border would.
+  void Resize(WindowId window, int width, int height);
 
   // The window's pixel at (x, y) in window coordinates.
   Rgb Pixel(WindowId window, int x, int y);
