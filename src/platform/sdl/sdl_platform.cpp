@@ -19,11 +19,13 @@ using std::chrono::milliseconds;
 
 // A waiting game polls without pausing. Each idle query gives the processor
 // back for a millisecond; once nothing has moved, paused or been drawn for a
-// while, it sleeps until the next event of the window or the mouse wakes it.
-// A live game's clock only counts queries, so the long sleep costs it nothing.
+// while, it sleeps in SDL's event wait, woken by the next event of the window
+// or the mouse. A live game's clock only counts queries, so the long sleep
+// costs it nothing. SDL's wait goes on through a stop signal, so it wakes
+// four times a second to look for one.
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledAfter{250};
-constexpr milliseconds kSettledWait{1000};
+constexpr milliseconds kSettledWait{250};
 // Enough for the game to test a press against every button and object.
 constexpr int kEagerQueries = 32;
 // Work between two pauses shorter than this counts as a step of one animation.
