@@ -1,7 +1,9 @@
 #include "platform/options.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kUsage =
+    "gloambeast: a night in a seven-room house for young children, played with the mouse alone\n"
     "usage: gloambeast [options]\n"
     "  --data DIR         read the picture files from DIR (default: the current directory)\n"
     "  --record FILE      write the mouse of this game to FILE\n"
@@ -21,10 +24,13 @@ constexpr std::string_view kUsage =
     "  --headless         no window, no sound, no waiting (needs --replay)\n"
     "  --screenshots DIR  save the screen as DIR/00001.png, ... after each answer and at the end\n"
     "  --fullscreen       fill the whole screen\n"
-    "  --scale N          draw each pixel N times as large (1-10)\n"
+    "  --scale N          open a window N x 320 by N x 240: each pixel N wide, 1.2 N tall (1-10)\n"
+    "  --integer-scaling  whole-number scales only, perfectly sharp (4 x 5 on a 1080-line screen)\n"
     "  --square-pixels    keep the pixels square instead of 4:3\n"
-    "  --help             show this text\n"
-    "  --version          show the version\n";
+    "  -h, --help         show this text\n"
+    "  -V, --version      show the version\n"
+    "  (--scale=3 and --data=DIR work as well)\n"
+    "keys: F11 or Alt+Enter fullscreen, Escape leave fullscreen, F12 save a picture\n";
 
 CommandLine Reject(std::string error) {
   CommandLine rejected;
@@ -46,11 +52,18 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   bool help = false, version = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
+    // "--name=value" is "--name value".
+    std::string_view arg = args[i];
+    std::optional<std::string_view> attached;
+    if (const auto equals = arg.find('='); arg.starts_with("--") && equals != arg.npos) {
+      attached = arg.substr(equals + 1);
+      arg = arg.substr(0, equals);
+    }
     // The value of an option that takes one: it must be there and must not
     // be another option.
     const auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
+      if (attached) return attached->empty() ? std::nullopt : attached;
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("-")) {
         return std::nullopt;
       }
       return args[++i];
@@ -63,8 +76,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       into = std::filesystem::path(*v);
       return std::nullopt;
     };
-    const auto flag = [&](bool& into) -> std::optional<CommandLine> {
-      if (into) return Reject(std::string(arg) + " given twice");
+    const auto flag = [&](bool& into, bool once = true) -> std::optional<CommandLine> {
+      if (attached) return Reject(std::string(arg) + " takes no value");
+      if (into && once) return Reject(std::string(arg) + " given twice");
       into = true;
       return std::nullopt;
     };
@@ -84,10 +98,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       rejected = flag(options.fullscreen);
     } else if (arg == "--square-pixels") {
       rejected = flag(options.squarePixels);
-    } else if (arg == "--help") {
-      help = true;
-    } else if (arg == "--version") {
-      version = true;
+    } else if (arg == "--integer-scaling") {
+      rejected = flag(options.integerScaling);
+    } else if (arg == "--help" || arg == "-h") {
+      rejected = flag(help, false);
+    } else if (arg == "--version" || arg == "-V") {
+      rejected = flag(version, false);
     } else if (arg == "--scale") {
       const auto v = value();
       int n = 0;
@@ -100,21 +116,39 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
         scale = n;
       }
     } else {
-      rejected = Reject("unknown argument '" + std::string(arg) + "'");
+      rejected = Reject("unknown argument '" + std::string(args[i]) + "'");
     }
     if (rejected) return *rejected;
   }
 
+  // Asking for help or the version is never a mistake in the rest.
+  if (help) {
+    line.action = CommandLine::Action::ShowHelp;
+    return line;
+  }
+  if (version) {
+    line.action = CommandLine::Action::ShowVersion;
+    return line;
+  }
   if (options.headless && !options.replay) return Reject("--headless needs --replay FILE");
   options.data = data.value_or(".");
   options.scale = scale.value_or(0);
-  if (help) {
-    line.action = CommandLine::Action::ShowHelp;
-  } else if (version) {
-    line.action = CommandLine::Action::ShowVersion;
-  }
   return line;
 }
+
+namespace {
+
+// Help and version go to standard output; a full disk or a closed pipe there
+// is an error like any other failed write.
+[[noreturn]] void PrintOrFail(std::string_view text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0) EndProgram(0);
+  const int reason = errno;
+  EndProgram(kExitCannotWrite, std::string("cannot write to standard output: ") +
+                                   (reason != 0 ? std::strerror(reason) : "write failed"));
+}
+
+}  // namespace
 
 Options OptionsFromArgv(int argc, const char* const* argv) {
   std::vector<std::string_view> args;
@@ -122,14 +156,8 @@ Options OptionsFromArgv(int argc, const char* const* argv) {
   CommandLine line = ParseCommandLine(args);
   switch (line.action) {
     case CommandLine::Action::Run: return std::move(line.options);
-    case CommandLine::Action::ShowHelp:
-      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-      std::fflush(stdout);
-      EndProgram(0);
-    case CommandLine::Action::ShowVersion:
-      std::printf("%s\n", VersionLine().c_str());
-      std::fflush(stdout);
-      EndProgram(0);
+    case CommandLine::Action::ShowHelp: PrintOrFail(kUsage);
+    case CommandLine::Action::ShowVersion: PrintOrFail(VersionLine() + "\n");
     case CommandLine::Action::Reject: break;
   }
   EndProgram(kExitUsage, line.error);

@@ -14,7 +14,7 @@ namespace platform {
 struct Options {
   std::filesystem::path data = ".";
   std::optional<std::filesystem::path> record, replay, screenshots;
-  bool headless = false, fullscreen = false, squarePixels = false;
+  bool headless = false, fullscreen = false, squarePixels = false, integerScaling = false;
   int scale = 0;  // 0: the largest that fits
 };
 
@@ -30,7 +30,9 @@ struct CommandLine {
 // args: the arguments after the program name.
 // --data DIR, --record FILE, --replay FILE, --headless (needs --replay),
 // --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
-// --help, --version.
+// --integer-scaling, -h/--help, -V/--version; "--name=value" for those with
+// a value. Help and version win over every other mistake but an unknown or
+// doubled argument.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();
@@ -38,8 +40,8 @@ std::string_view UsageText();
 std::string VersionLine();
 
 // For main: parses argv; --help and --version print to stdout and throw
-// ProgramExit{0}; a bad command line prints one stderr line and throws
-// ProgramExit{kExitUsage}.
+// ProgramExit{0} (kExitCannotWrite when standard output cannot take them); a
+// bad command line prints one stderr line and throws ProgramExit{kExitUsage}.
 Options OptionsFromArgv(int argc, const char* const* argv);
 
 }  // namespace platform

@@ -44,19 +44,67 @@ Rect LetterboxRect(Size output, bool squarePixels) {
               static_cast<int>(width), static_cast<int>(height)};
 }
 
-Size InitialWindowSize(int scale, bool squarePixels, Size usableArea) {
-  const Aspect aspect = PictureAspect(squarePixels);
+WindowChoice InitialWindowSize(const WindowRequest& request, Size usableArea) {
+  const Aspect aspect = PictureAspect(request.squarePixels);
   // Width 320 per step; the height follows the picture's proportions.
   const auto sized = [&](int factor) {
     const int width = factor * kScreenWidth;
     return Size{width, width * aspect.height / aspect.width};
   };
-  if (scale > 0) return sized(scale);
-  const Size wanted = sized(kDefaultScale);
-  if (usableArea.width <= 0 || usableArea.height <= 0) return wanted;
-  if (wanted.width <= usableArea.width && wanted.height <= usableArea.height) return wanted;
-  const Rect fit = LetterboxRect(usableArea, squarePixels);
-  return Size{std::max(fit.width, 1), std::max(fit.height, 1)};
+  const bool known = usableArea.width > 0 && usableArea.height > 0;
+  const auto fits = [&](Size size) {
+    return !known || (size.width <= usableArea.width && size.height <= usableArea.height);
+  };
+  const auto shrunk = [&](Size wanted) {
+    if (fits(wanted)) return wanted;
+    const Rect fit = LetterboxRect(usableArea, request.squarePixels);
+    return Size{std::max(fit.width, 1), std::max(fit.height, 1)};
+  };
+
+  if (request.scale > 0) {
+    int scale = request.scale;
+    while (scale > 1 && !fits(sized(scale))) --scale;
+    return WindowChoice{shrunk(sized(scale)), !fits(sized(request.scale))};
+  }
+  if (request.saved && request.saved->width > 0 && request.saved->height > 0) {
+    Size size = *request.saved;
+    if (known)
+      size = Size{std::min(size.width, usableArea.width), std::min(size.height, usableArea.height)};
+    return WindowChoice{size, false};
+  }
+  if (request.integerScaling && known) {
+    const IntegerScales k = ChooseIntegerScales(usableArea, request.squarePixels);
+    return WindowChoice{shrunk(Size{k.x * kScreenWidth, k.y * kScreenHeight}), false};
+  }
+  return WindowChoice{shrunk(sized(kDefaultScale)), false};
+}
+
+Rect PlaceWindow(Rect usableArea, Size window) {
+  const int x = usableArea.x + std::max((usableArea.width - window.width) / 2, 0);
+  const int y = usableArea.y + std::max((usableArea.height - window.height) / 2, 0);
+  return Rect{x, y, window.width, window.height};
+}
+
+IntegerScales ChooseIntegerScales(Size area, bool squarePixels) {
+  const Aspect aspect = PictureAspect(squarePixels);
+  // The pixel's height over its width as a fraction: 6/5 at 4:3.
+  const int num = aspect.height * kScreenWidth;
+  const int den = aspect.width * kScreenHeight;
+  const auto nearest = [](std::int64_t a, std::int64_t b) {  // a / b rounded
+    return static_cast<int>((2 * a + b) / (2 * b));
+  };
+  const int maxX = std::max(area.width / kScreenWidth, 1);
+  const int maxY = std::max(area.height / kScreenHeight, 1);
+  const int x = std::clamp(nearest(std::int64_t{maxY} * den, num), 1, maxX);
+  const int y = std::clamp(nearest(std::int64_t{x} * num, den), 1, maxY);
+  return IntegerScales{x, y};
+}
+
+Rect IntegerScaledRect(Size output, bool squarePixels) {
+  const IntegerScales k = ChooseIntegerScales(output, squarePixels);
+  const int width = k.x * kScreenWidth;
+  const int height = k.y * kScreenHeight;
+  return Rect{(output.width - width) / 2, (output.height - height) / 2, width, height};
 }
 
 int PrescaleFactor(Rect letterbox, int maxFactor) {

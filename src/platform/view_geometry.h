@@ -3,6 +3,7 @@
 // pixel the pointer is over. Pure arithmetic, shared by the backends that
 // show the picture, and checked against a table of view shapes.
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -38,10 +39,50 @@ Aspect PictureAspect(bool squarePixels);
 // output, centred, with bars on the other two sides.
 Rect LetterboxRect(Size output, bool squarePixels);
 
-// The window size to start with. scale 0 means 3 x (960 x 720, or 960 x 600
-// with square pixels) shrunk to the largest size of those proportions that
-// fits the desktop's usable area; a scale N asks for N x 320 by N x 240.
-Size InitialWindowSize(int scale, bool squarePixels, Size usableArea);
+// What the window's first size depends on.
+struct WindowRequest {
+  int scale = 0;              // --scale N; 0 when not given
+  std::optional<Size> saved;  // the size the player last left the window at
+  bool squarePixels = false;
+  bool integerScaling = false;
+};
+
+struct WindowChoice {
+  Size size;
+  bool clamped = false;  // the scale asked for did not fit: a smaller size was taken
+  bool operator==(const WindowChoice&) const = default;
+};
+
+// The window size to start with, never larger than the desktop's usable area
+// (when that is known, i.e. not 0 x 0):
+// - a scale N asks for N x 320 by N x 240 (N x 200 with square pixels), or
+//   the largest whole scale below it that fits, or failing even 1 the
+//   largest size of those proportions that fits;
+// - else the size saved, each side cut to the usable area;
+// - else with integer scaling the largest whole-number picture that fits;
+// - else 3 x 320 by 3 x 240, shrunk to the largest size of those
+//   proportions that fits.
+WindowChoice InitialWindowSize(const WindowRequest& request, Size usableArea);
+
+// Where a window of this size opens: centred in the usable area, its top
+// left corner never outside it.
+Rect PlaceWindow(Rect usableArea, Size window);
+
+// Integer scaling: whole-number horizontal and vertical scales. The largest
+// vertical scale that fits, with the horizontal scale that brings y / x
+// nearest the pixels' own ratio (1.2 at 4:3, 1 for square pixels), then the
+// vertical scale nearest that ratio again where the width held the first
+// back: 4 x 5 on a 1920 x 1080 screen, 5 x 6 on 1920 x 1200, 3 x 3 on 1280 x
+// 720. At least 1 x 1.
+struct IntegerScales {
+  int x = 1;
+  int y = 1;
+  bool operator==(const IntegerScales&) const = default;
+};
+IntegerScales ChooseIntegerScales(Size area, bool squarePixels);
+
+// The picture at those scales, centred in the renderer's output.
+Rect IntegerScaledRect(Size output, bool squarePixels);
 
 // The integer factor for the sharp first step: the largest k with
 // 320k x 200k inside the letterbox rectangle (at least 1, at most maxFactor),

@@ -22,5 +22,17 @@ expect_exit(64 "^gloambeast: [^\n]*\n$" --headless)
 expect_exit(64 "^gloambeast: [^\n]*\n$" --scale 11 --replay good.replay --headless)
 expect_exit(64 "^gloambeast: [^\n]*\n$" --replay bad.replay --headless --data)
 expect_exit(65 "^gloambeast: [^\n]*bad.replay:3: [^\n]*\n$" --replay bad.replay --headless)
-expect_exit(66 "^gloambeast: [^\n]*\n$" --replay missing.replay --headless)
+expect_exit(66 "^gloambeast: [^\n]*missing.replay: No such file or directory\n$" --replay missing.replay --headless)
+expect_exit(66 "^gloambeast: [^\n]*: Is a directory\n$" --replay . --headless)
 expect_exit(0 "^$" --version)
+expect_exit(0 "^$" --help --headless)
+expect_exit(0 "^$" -V)
+
+# Help and version that cannot be written (a full disk) are an error.
+foreach(ask --help --version)
+  execute_process(COMMAND "${GLOAMBEAST}" ${ask} OUTPUT_FILE /dev/full
+    RESULT_VARIABLE result ERROR_VARIABLE err)
+  if(NOT result STREQUAL "74" OR NOT err MATCHES "^gloambeast: [^\n]*No space left[^\n]*\n$")
+    message(FATAL_ERROR "gloambeast ${ask} > /dev/full: exit ${result}, stderr '${err}'")
+  endif()
+endforeach()

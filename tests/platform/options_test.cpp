@@ -35,9 +35,37 @@ TEST(ParseCommandLine, ReadsEveryOption) {
   EXPECT_EQ(Parse({"--scale", "1"}).options.scale, 1);
 }
 
-TEST(ParseCommandLine, HelpAndVersion) {
-  EXPECT_EQ(Parse({"--help"}).action, CommandLine::Action::ShowHelp);
-  EXPECT_EQ(Parse({"--fullscreen", "--version"}).action, CommandLine::Action::ShowVersion);
+TEST(ParseCommandLine, AttachedValuesAndShortForms) {
+  struct Case {
+    std::vector<std::string_view> args;
+    CommandLine::Action action;
+    std::string_view data;
+    int scale;
+  };
+  const std::vector<Case> cases = {
+      {{"--scale=3"}, CommandLine::Action::Run, ".", 3},
+      {{"--data=pics", "--scale", "2"}, CommandLine::Action::Run, "pics", 2},
+      {{"--data=a=b"}, CommandLine::Action::Run, "a=b", 0},
+      {{"--integer-scaling", "--scale=10"}, CommandLine::Action::Run, ".", 10},
+      {{"-h"}, CommandLine::Action::ShowHelp, ".", 0},
+      {{"-V"}, CommandLine::Action::ShowVersion, ".", 0},
+      {{"--fullscreen", "--version"}, CommandLine::Action::ShowVersion, ".", 0},
+      // Help wins over a missing --replay, and over a version asked with it.
+      {{"--help", "--headless"}, CommandLine::Action::ShowHelp, ".", 0},
+      {{"--headless", "-V", "-h"}, CommandLine::Action::ShowHelp, ".", 0},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (auto a : c.args) shown += std::string(a) + " ";
+    SCOPED_TRACE(shown);
+    const CommandLine line = ParseCommandLine(c.args);
+    ASSERT_EQ(line.action, c.action) << line.error;
+    if (c.action != CommandLine::Action::Run) continue;
+    EXPECT_EQ(line.options.data, c.data);
+    EXPECT_EQ(line.options.scale, c.scale);
+  }
+  EXPECT_TRUE(Parse({"--integer-scaling"}).options.integerScaling);
+  EXPECT_FALSE(Parse({}).options.integerScaling);
   EXPECT_EQ(VersionLine(), "gloambeast 1.0.0");
 }
 
@@ -45,8 +73,16 @@ TEST(ParseCommandLine, RejectsBadForms) {
   const std::vector<std::vector<std::string_view>> cases = {
       {"--bogus"},
       {"game.dat"},
-      {"-h"},
+      {"-x"},
+      {"-help"},
       {"--data"},
+      {"--data="},
+      {"--scale="},
+      {"--scale=0"},
+      {"--scale=3", "--scale", "3"},
+      {"--fullscreen=yes"},
+      {"--help=me"},
+      {"--integer-scaling", "--integer-scaling"},
       {"--data", ""},
       {"--data", "--fullscreen"},
       {"--record"},

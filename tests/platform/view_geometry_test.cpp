@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -73,26 +75,82 @@ TEST(OverPicture, OnlyInsideTheLetterbox) {
   EXPECT_FALSE(OverPicture(window, output, box, 300, -1));
 }
 
-TEST(InitialWindowSize, DefaultScaleAndDesktopLimit) {
+TEST(InitialWindowSize, NeverLargerThanTheDesktop) {
   struct Case {
-    int scale;
-    bool square;
+    const char* what;
+    WindowRequest request;
     Size usable;
-    Size expected;
+    WindowChoice expected;
   };
+  const std::optional<Size> none;
   const Case cases[] = {
-      {0, false, {1920, 1040}, {960, 720}},
-      {0, false, {1024, 600}, {800, 600}},  // the largest 4:3 that fits
-      {0, false, {0, 0}, {960, 720}},       // desktop size unknown
-      {2, false, {1920, 1040}, {640, 480}},
-      {5, false, {1024, 600}, {1600, 1200}},  // an explicit scale is taken as asked
-      {0, true, {1920, 1040}, {960, 600}},
-      {2, true, {1920, 1040}, {640, 400}},
+      {"default", {0, none, false, false}, {1920, 1040}, {{960, 720}, false}},
+      {"default, the largest 4:3 that fits",
+       {0, none, false, false},
+       {1024, 600},
+       {{800, 600}, false}},
+      {"default, desktop unknown", {0, none, false, false}, {0, 0}, {{960, 720}, false}},
+      {"scale 2", {2, none, false, false}, {1920, 1040}, {{640, 480}, false}},
+      {"scale 5 clamped to 2", {5, none, false, false}, {1024, 600}, {{640, 480}, true}},
+      {"scale 4 fits exactly", {4, none, false, false}, {1280, 960}, {{1280, 960}, false}},
+      {"scale 2 shrunk below 1", {2, none, false, false}, {300, 200}, {{266, 200}, true}},
+      {"scale 10, desktop unknown", {10, none, false, false}, {0, 0}, {{3200, 2400}, false}},
+      {"square default", {0, none, true, false}, {1920, 1040}, {{960, 600}, false}},
+      {"square scale 2", {2, none, true, false}, {1920, 1040}, {{640, 400}, false}},
+      {"square scale 6 clamped to 5", {6, none, true, false}, {1920, 1040}, {{1600, 1000}, true}},
+      {"saved size", {0, Size{1100, 700}, false, false}, {1920, 1040}, {{1100, 700}, false}},
+      {"saved size cut to the desktop",
+       {0, Size{2000, 700}, false, false},
+       {1920, 1040},
+       {{1920, 700}, false}},
+      {"a scale wins over the saved size",
+       {2, Size{1100, 700}, false, false},
+       {1920, 1040},
+       {{640, 480}, false}},
+      {"integer scaling fills what fits",
+       {0, none, false, true},
+       {1920, 1050},
+       {{1280, 1000}, false}},
+      {"integer scaling with a scale", {2, none, false, true}, {1920, 1050}, {{640, 480}, false}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InitialWindowSize(c.scale, c.square, c.usable), c.expected)
-        << "scale " << c.scale << (c.square ? " square" : "");
+    EXPECT_EQ(InitialWindowSize(c.request, c.usable), c.expected) << c.what;
   }
+}
+
+TEST(PlaceWindow, CentredInTheUsableAreaAndNeverAboveOrLeftOfIt) {
+  EXPECT_EQ(PlaceWindow({0, 30, 1920, 1050}, {960, 720}), (Rect{480, 195, 960, 720}));
+  EXPECT_EQ(PlaceWindow({100, 0, 1180, 1024}, {1280, 960}), (Rect{100, 32, 1280, 960}));
+}
+
+TEST(ChooseIntegerScales, LargestWholeScalesNearestThePixelRatio) {
+  struct Case {
+    Size area;
+    bool square;
+    IntegerScales expected;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, false, {4, 5}},                                // 1280 x 1000
+      {{1920, 1200}, false, {5, 6}},                                // exactly 1.2
+      {{1280, 1024}, false, {4, 5}}, {{1280, 720}, false, {3, 3}},  // 1.0 is nearer 1.2 than 1.5
+      {{1366, 768}, false, {3, 3}},  {{3840, 2160}, false, {8, 10}},
+      {{800, 600}, false, {2, 2}},    // the width holds it back
+      {{1000, 2000}, false, {3, 4}},  // a tall window: the width decides
+      {{320, 200}, false, {1, 1}},   {{100, 50}, false, {1, 1}},  // smaller than the picture
+      {{1920, 1080}, true, {5, 5}},  {{700, 1080}, true, {2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.area.width) + " x " + std::to_string(c.area.height) +
+                 (c.square ? " square" : ""));
+    const IntegerScales k = ChooseIntegerScales(c.area, c.square);
+    EXPECT_EQ(k, c.expected) << k.x << " x " << k.y;
+    // Whatever the choice, it fits unless nothing does.
+    if (c.area.width >= 320 && c.area.height >= 200) {
+      EXPECT_LE(k.x * 320, c.area.width);
+      EXPECT_LE(k.y * 200, c.area.height);
+    }
+  }
+  EXPECT_EQ(IntegerScaledRect({1920, 1080}, false), (Rect{320, 40, 1280, 1000}));
 }
 
 TEST(PrescaleFactor, LargestWholeMultipleThatOnlyEnlargesAfterwards) {

@@ -12,10 +12,13 @@
 //
 // The game must be started with the real mouse (no --replay) for idle and
 // latency. Times in milliseconds; figures on standard output.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -48,8 +51,23 @@ std::string DisplayName() {
   return display;
 }
 
+// The game measured starts from its defaults, whatever settings the one
+// measuring keeps: it gets a configuration folder of its own.
+struct FreshConfigFolder {
+  std::string path = "/tmp/gloam-probe-XXXXXX";
+  FreshConfigFolder() {
+    if (::mkdtemp(path.data()) == nullptr) Stop("no temporary folder");
+  }
+  ~FreshConfigFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 void Launch(Session& s, const std::vector<std::string>& game) {
-  s.game.emplace(game, DisplayName(), "/dev/null");
+  static const FreshConfigFolder config;
+  s.game.emplace(game, DisplayName(), "/dev/null",
+                 window::GameProcess::Environment{{"XDG_CONFIG_HOME", config.path}});
   const auto found = s.x.FindGameWindow(s.game->Pid(), 20s);
   if (!found) Stop("no game window appeared");
   s.window = *found;

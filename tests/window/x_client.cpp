@@ -31,12 +31,14 @@ struct FreeX {
   void operator()(void* p) const { XFree(p); }
 };
 
-bool TitledGloambeast(Display* d, Window w) {
+std::string TitleOf(Display* d, Window w) {
   char* raw = nullptr;
-  if (XFetchName(d, w, &raw) == 0 || raw == nullptr) return false;
+  if (XFetchName(d, w, &raw) == 0 || raw == nullptr) return {};
   const std::unique_ptr<char, FreeX> name(raw);
-  return std::string(name.get()) == "Gloambeast";
+  return name.get();
 }
+
+bool TitledGloambeast(Display* d, Window w) { return TitleOf(d, w) == "Gloambeast"; }
 
 bool BelongsTo(Display* d, Window w, pid_t pid) {
   const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
@@ -122,6 +124,24 @@ void XClient::AskToClose(WindowId window) {
   XSync(d, False);
 }
 
+void XClient::Destroy(WindowId window) {
+  XDestroyWindow(x_->get(), window);
+  XSync(x_->get(), False);
+}
+
+std::string XClient::Title(WindowId window) { return TitleOf(x_->get(), window); }
+
+void XClient::Resize(WindowId window, int width, int height) {
+  XResizeWindow(x_->get(), window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(x_->get(), False);
+}
+
+std::pair<int, int> XClient::Size(WindowId window) {
+  XWindowAttributes a{};
+  XGetWindowAttributes(x_->get(), window, &a);
+  return {a.width, a.height};
+}
+
 Rgb XClient::Pixel(WindowId window, int x, int y) {
   const Image image(XGetImage(x_->get(), window, x, y, 1, 1, AllPlanes, ZPixmap));
   return image ? Decode(image.get(), 0, 0) : Rgb{};
@@ -161,9 +181,19 @@ bool XClient::Button(int button, bool down) {
   XSync(x_->get(), False);
   return true;
 }
+bool XClient::Key(const std::string& keysym) {
+  Display* d = x_->get();
+  const KeyCode code = XKeysymToKeycode(d, XStringToKeysym(keysym.c_str()));
+  if (code == 0) return false;
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  XSync(d, False);
+  return true;
+}
 #else
 bool XClient::MoveTo(WindowId, int, int) { return false; }
 bool XClient::Button(int, bool) { return false; }
+bool XClient::Key(const std::string&) { return false; }
 #endif
 
 }  // namespace window

@@ -31,6 +31,14 @@ class XClient {
   // The mapped window titled "Gloambeast" of that process, waiting for it.
   std::optional<WindowId> FindGameWindow(pid_t pid, std::chrono::milliseconds timeout);
   void AskToClose(WindowId window);
+  // Destroys the window outright, as xdotool windowclose does.
+  void Destroy(WindowId window);
+  // The window's title now (empty once it is gone).
+  std::string Title(WindowId window);
+  // Its width and height.
+  std::pair<int, int> Size(WindowId window);
+  // Resizes it, as a player dragging its border would.
+  void Resize(WindowId window, int width, int height);
 
   // The window's pixel at (x, y) in window coordinates.
   Rgb Pixel(WindowId window, int x, int y);
@@ -43,6 +51,9 @@ class XClient {
   // Pointer and buttons through XTest (false when XTest is missing).
   bool MoveTo(WindowId window, int x, int y);
   bool Button(int button, bool down);
+  // Presses and releases a key (an X keysym name: "F12", "F11") through XTest
+  // while the pointer is over the window, which has the focus then.
+  bool Key(const std::string& keysym);
 
  private:
   struct Connection;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -197,12 +198,15 @@ ReplayParse ParseReplay(std::string_view text, const ReplayLimits& limits) {
 }
 
 ReplayEvents LoadReplayFile(const std::filesystem::path& file) {
-  const auto unreadable = [&] {
-    EndProgram(kExitUnreadableReplay, "cannot read replay file " + file.string());
+  // The system's reason goes with the report.
+  const auto unreadable = [&](int reason) {
+    EndProgram(kExitUnreadableReplay,
+               "cannot read replay file " + file.string() + ": " + std::strerror(reason));
   };
   const ReadOnlyFile in(file);
   struct stat status {};
-  if (in.fd() < 0 || ::fstat(in.fd(), &status) != 0 || S_ISDIR(status.st_mode)) unreadable();
+  if (in.fd() < 0 || ::fstat(in.fd(), &status) != 0) unreadable(errno);
+  if (S_ISDIR(status.st_mode)) unreadable(EISDIR);
   ReplayParser parser;
   std::vector<char> chunk(kReadChunk);
   for (;;) {
@@ -211,7 +215,7 @@ ReplayEvents LoadReplayFile(const std::filesystem::path& file) {
       EndIfStopped();
       continue;
     }
-    if (got < 0) unreadable();
+    if (got < 0) unreadable(errno);
     if (got == 0) break;
     if (!parser.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;
   }

@@ -1,12 +1,27 @@
 #include "platform/sdl/click_player.h"
 
+#include <cstdio>
+
 #include "platform/sdl/click_sound.h"
+#include "platform/sdl/quiet_sound.h"
 
 namespace platform::sdl {
 
+namespace {
+
+void SaySilent() {
+  std::fputs("gloambeast: no sound device opens; the game plays silent\n", stderr);
+}
+
+}  // namespace
+
 ClickPlayer::ClickPlayer() {
+  SilenceSoundCardLibrary();
   subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!subsystem_) return;
+  if (!subsystem_) {
+    SaySilent();
+    return;
+  }
   SDL_AudioSpec want{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
@@ -14,7 +29,10 @@ ClickPlayer::ClickPlayer() {
   want.samples = 256;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) return;
+  if (device_ == 0) {
+    SaySilent();
+    return;
+  }
   samples_ = ClickSamples(have.freq);
   SDL_PauseAudioDevice(device_, 0);
 }

@@ -1,18 +1,17 @@
 #include "platform/sdl/game_window.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/sdl/display_error.h"
 
 namespace platform::sdl {
 namespace {
 
-constexpr const char* kTitle = "Gloambeast";
-
-Size UsableDesktop() {
+Rect UsableDesktop() {
   SDL_Rect area{};
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return Size{};
-  return Size{area.w, area.h};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return Rect{};
+  return Rect{area.x, area.y, area.w, area.h};
 }
 
 TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int height,
@@ -26,14 +25,30 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int hei
 }  // namespace
 
 GameWindow::GameWindow(const WindowSettings& settings)
-    : squarePixels_(settings.squarePixels), refreshInterval_(sdl::RefreshInterval(0)) {
+    : squarePixels_(settings.squarePixels),
+      integerScaling_(settings.integerScaling),
+      refreshInterval_(sdl::RefreshInterval(0)) {
   // The click that brings the window to the front is a click in the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  const Size size = InitialWindowSize(settings.scale, settings.squarePixels, UsableDesktop());
+  const Rect usable = UsableDesktop();
+  const Size usableSize{usable.width, usable.height};
+  const WindowChoice choice = InitialWindowSize(
+      {settings.scale, settings.savedSize, settings.squarePixels, settings.integerScaling},
+      usableSize);
+  if (choice.clamped) {
+    std::fprintf(stderr,
+                 "gloambeast: --scale %d is larger than the desktop's %d x %d; the window opens "
+                 "at %d x %d\n",
+                 settings.scale, usable.width, usable.height, choice.size.width,
+                 choice.size.height);
+  }
+  const Rect at = usable.width > 0 ? PlaceWindow(usable, choice.size)
+                                   : Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                          static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                          choice.size.width, choice.size.height};
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, flags));
+  window_.reset(SDL_CreateWindow(kWindowTitle, at.x, at.y, at.width, at.height, flags));
   if (!window_) ThrowSdlError();
   // No vsync: presenting must never hold the game up.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -55,9 +70,25 @@ GameWindow::~GameWindow() { SDL_ShowCursor(SDL_ENABLE); }
 
 void GameWindow::Show() { SDL_ShowWindow(window_.get()); }
 
+bool GameWindow::Fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void GameWindow::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::LeaveFullscreen() {
+  if (Fullscreen()) SDL_SetWindowFullscreen(window_.get(), 0);
+}
+
+std::optional<Size> GameWindow::WindowedSize() const {
+  if (Fullscreen()) return std::nullopt;
+  return WindowPoints();
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
 bool GameWindow::RecreateTextures() {
@@ -95,13 +126,20 @@ void GameWindow::EnsureTarget(int factor) {
   targetFactor_ = target_ ? factor : 0;
 }
 
+Rect GameWindow::PictureRect(Size output) const {
+  return integerScaling_ ? IntegerScaledRect(output, squarePixels_)
+                         : LetterboxRect(output, squarePixels_);
+}
+
 void GameWindow::Present(const Frame& frame) {
-  const Rect box = LetterboxRect(OutputPixels(), squarePixels_);
+  const Rect box = PictureRect(OutputPixels());
   if (!picture_ || box.width <= 0 || box.height <= 0) return;
   SDL_UpdateTexture(picture_.get(), nullptr, frame.data(), kScreenWidth * 4);
-  EnsureTarget(PrescaleFactor(box, maxFactor_));
   SDL_Texture* shown = picture_.get();
-  if (target_ && SDL_SetRenderTarget(renderer_.get(), target_.get()) == 0) {
+  // At whole scales nearest neighbour alone is sharp; else a sharp whole
+  // multiple first, then the smooth rest.
+  if (!integerScaling_) EnsureTarget(PrescaleFactor(box, maxFactor_));
+  if (!integerScaling_ && target_ && SDL_SetRenderTarget(renderer_.get(), target_.get()) == 0) {
     SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     shown = target_.get();
@@ -115,14 +153,12 @@ void GameWindow::Present(const Frame& frame) {
 
 GamePoint GameWindow::ToGame(int mouseX, int mouseY) const {
   const Size output = OutputPixels();
-  return MapMouseToGame(WindowPoints(), output, LetterboxRect(output, squarePixels_), mouseX,
-                        mouseY);
+  return MapMouseToGame(WindowPoints(), output, PictureRect(output), mouseX, mouseY);
 }
 
 void GameWindow::UpdateSystemPointer(int mouseX, int mouseY) {
   const Size output = OutputPixels();
-  const bool over =
-      OverPicture(WindowPoints(), output, LetterboxRect(output, squarePixels_), mouseX, mouseY);
+  const bool over = OverPicture(WindowPoints(), output, PictureRect(output), mouseX, mouseY);
   const int wanted = over ? SDL_DISABLE : SDL_ENABLE;
   if (wanted == systemPointer_) return;
   SDL_ShowCursor(wanted);

@@ -1,9 +1,13 @@
 #pragma once
 // The window the picture is shown in: letterboxed at the picture's
 // proportions, scaled sharp (a whole multiple, nearest neighbour) and then
-// smooth to the window's size, and the system pointer hidden over the
-// picture, where our own arrow stands for it.
+// smooth to the window's size, or with integer scaling at whole-number
+// scales only; and the system pointer hidden over the picture, where our
+// own arrow stands for it.
 #include <SDL.h>
+
+#include <optional>
+#include <string>
 
 #include "platform/sdl/frame.h"
 #include "platform/sdl/present_pacing.h"
@@ -12,10 +16,15 @@
 
 namespace platform::sdl {
 
+// What the window tests and the window manager know it by.
+inline constexpr const char* kWindowTitle = "Gloambeast";
+
 struct WindowSettings {
   bool fullscreen = false;
   bool squarePixels = false;
-  int scale = 0;  // 0: the default size
+  bool integerScaling = false;
+  int scale = 0;                  // 0: the default size
+  std::optional<Size> savedSize;  // the size the player left the window at
 };
 
 class GameWindow {
@@ -28,6 +37,11 @@ class GameWindow {
 
   void Show();
   void ToggleFullscreen();
+  void LeaveFullscreen();
+  bool Fullscreen() const;
+  // The window's size in points, when it is not fullscreen.
+  std::optional<Size> WindowedSize() const;
+  void SetTitle(const std::string& title);
   // Sends the frame to the window (a minimised window shows nothing).
   void Present(const Frame& frame);
   // After the renderer lost its textures (SDL_RENDER_DEVICE_RESET); false
@@ -42,12 +56,17 @@ class GameWindow {
   // Hides the system pointer over the picture, shows it over the bars.
   void UpdateSystemPointer(int mouseX, int mouseY);
 
+  SDL_Window* Handle() const { return window_.get(); }
+
  private:
   Size WindowPoints() const;
   Size OutputPixels() const;
   void EnsureTarget(int factor);
+  // Where the picture goes in the output: letterboxed, or at whole scales.
+  Rect PictureRect(Size output) const;
 
   bool squarePixels_;
+  bool integerScaling_;
   WindowHandle window_;
   RendererHandle renderer_;
   TextureHandle picture_;  // 320 x 200, streaming, nearest neighbour

@@ -1,15 +1,22 @@
 #pragma once
-// Names for the screenshots F12 takes: gloambeast-0001.png, -0002, ...; the
-// first one not yet taken, so no earlier screenshot is ever overwritten.
+// Names for the pictures F12 takes: gloambeast-2026-12-20-142530-123.png,
+// the local time to the millisecond, so that they sort by the time taken; a
+// name already taken moves on by a millisecond, so no earlier picture is
+// ever overwritten.
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace platform::sdl {
 
-inline constexpr int kMaxScreenshotNumber = 9999;
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
 
-// The first free name, or nothing when all are taken.
-std::optional<std::string> NextScreenshotName(const std::function<bool(const std::string&)>& taken);
+LocalTime LocalTimeNow();
+
+// The first free name from that time on within its second, or nothing.
+std::optional<std::string> NextScreenshotName(LocalTime time,
+                                              const std::function<bool(const std::string&)>& taken);
 
 }  // namespace platform::sdl

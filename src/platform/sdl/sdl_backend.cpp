@@ -3,17 +3,37 @@
 #include <string>
 #include <utility>
 
+#include "platform/kept_settings.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/display_error.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/settings.h"
+#include "platform/user_folders.h"
 
 namespace platform {
 
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
                                          std::unique_ptr<ScreenshotWriter> screenshots) {
-  const sdl::WindowSettings settings{options.fullscreen, options.squarePixels, options.scale};
+  sdl::WindowSettings window;
+  window.squarePixels = options.squarePixels;
+  window.integerScaling = options.integerScaling;
+  window.scale = options.scale;
+  window.fullscreen = options.fullscreen;
+  // A replay stays hermetic: it neither reads nor writes the settings.
+  std::unique_ptr<KeptSettings> kept;
+  const auto file = options.replay ? std::nullopt : SettingsFile(UserEnvironmentNow());
+  if (file) {
+    const Settings saved = LoadSettings(*file);
+    // The command line wins: a scale asks for a window of that size.
+    if (options.scale == 0) {
+      window.fullscreen = options.fullscreen || saved.fullscreen.value_or(false);
+      if (saved.window) window.savedSize = Size{saved.window->width, saved.window->height};
+    }
+    kept = std::make_unique<KeptSettings>(*file, saved);
+  }
   try {
-    return std::make_unique<sdl::SdlPlatform>(settings, std::move(mouse), std::move(screenshots));
+    return std::make_unique<sdl::SdlPlatform>(window, std::move(kept), std::move(mouse),
+                                              std::move(screenshots));
   } catch (const sdl::DisplayError& error) {
     EndProgram(1, std::string("cannot open a window: ") + error.what());
   }

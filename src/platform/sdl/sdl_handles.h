@@ -25,6 +25,15 @@ class SdlSession {
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
+
+  // Leaves the video subsystem to end with the process: after a window was
+  // destroyed from outside, closing SDL's display connections reads replies
+  // that report the vanished window, under Xlib's default handler, which
+  // would end the program with exit code 1.
+  void LeaveVideoToTheProcess() { quitVideo_ = false; }
+
+ private:
+  bool quitVideo_ = true;
 };
 
 }  // namespace platform::sdl

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 
-#include "platform/png_file.h"
 #include "platform/program_exit.h"
 #include "platform/stop_signals.h"
 #include "platform/sdl/button_mask.h"
-#include "platform/sdl/screenshot_name.h"
+#include "platform/sdl/saved_picture.h"
 
 namespace platform::sdl {
 namespace {
@@ -22,15 +18,23 @@ namespace {
 using std::chrono::milliseconds;
 
 // A waiting game polls without pausing. Each idle query gives the processor
-// back for a millisecond; once nothing has moved or been drawn for a while,
-// for longer, woken at once by any event of the window or the mouse.
+// back for a millisecond; once nothing has moved, paused or been drawn for a
+// while, it sleeps in SDL's event wait, woken by the next event of the window
+// or the mouse. A live game's clock only counts queries, so the long sleep
+// costs it nothing. SDL's wait goes on through a stop signal, so it wakes
+// four times a second to look for one.
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledAfter{250};
-constexpr milliseconds kSettledWait{10};
+constexpr milliseconds kSettledWait{250};
 // Enough for the game to test a press against every button and object.
 constexpr int kEagerQueries = 32;
 // Work between two pauses shorter than this counts as a step of one animation.
 constexpr milliseconds kStepGap{kMsPerTick};
+
+// How long the title says where F12's picture went.
+constexpr std::chrono::seconds kTitleLineShown{2};
+// How long the window's own size changes go on after fullscreen is toggled.
+constexpr milliseconds kFullscreenSettles{1000};
 
 bool IsFullscreenKey(const SDL_Keysym& key) {
   if (key.sym == SDLK_F11) return true;
@@ -38,17 +42,19 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
   return enter && (key.mod & KMOD_ALT) != 0;
 }
 
-bool NameTaken(const std::string& name) {
-  std::error_code error;
-  const bool exists = std::filesystem::exists(name, error);
-  return exists || error;  // a name we cannot check is not ours to take
-}
-
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowSettings& settings, MouseContract mouse,
-                         std::unique_ptr<ScreenshotWriter> screenshots)
-    : BackendBase(std::move(mouse), std::move(screenshots)), window_(settings) {}
+SdlPlatform::SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
+                         MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots)
+    : BackendBase(std::move(mouse), std::move(screenshots)),
+      window_(settings),
+      kept_(std::move(kept)) {
+  foreignClose_.Watch(window_.Handle());
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (foreignClose_.WindowGone()) session_.LeaveVideoToTheProcess();
+}
 
 MouseState SdlPlatform::Query() {
   EndIfReplayRanOut();
@@ -81,11 +87,14 @@ void SdlPlatform::IdleWait() {
     --eagerQueries_;
     return;
   }
-  if (SteadyClock::now() - lastActivity_ < kSettledAfter) {
+  const auto now = SteadyClock::now();
+  if (now - lastActivity_ < kSettledAfter) {
     std::this_thread::sleep_for(kIdleWait);
-  } else {
-    WaitForEvent(kSettledWait);
+    return;
   }
+  const auto chore = NextChore();
+  WaitForEvent(chore ? std::clamp<SteadyClock::duration>(*chore - now, kIdleWait, kSettledWait)
+                     : SteadyClock::duration{kSettledWait});
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
@@ -98,6 +107,7 @@ void SdlPlatform::Pause(std::uint16_t ticks) {
   Mouse().Pause(ticks);
   SleepUntil(deadline);
   lastPauseEnd_ = deadline;
+  lastActivity_ = SteadyClock::now();  // an animation is under way
   EndIfReplayRanOut();
 }
 
@@ -124,6 +134,8 @@ void SdlPlatform::HandleQueuedEvents() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     HandleEvent(event);
   }
+  if (foreignClose_.WindowGone()) EndProgram(0);
+  DoChoresDue();
   int x = 0;
   int y = 0;
   const Uint32 buttons = SDL_GetMouseState(&x, &y);
@@ -134,6 +146,7 @@ void SdlPlatform::HandleQueuedEvents() {
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
+  if (foreignClose_.Destroys(event)) EndProgram(0);
   switch (event.type) {
     case SDL_QUIT: EndProgram(0);
     case SDL_WINDOWEVENT:
@@ -141,17 +154,27 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE: EndProgram(0);
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdateRefreshInterval(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          KeepWindowSize();
+          shown_.Forget();
+          break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED: shown_.Forget(); break;
         default: break;
       }
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) break;
-      if (IsFullscreenKey(event.key.keysym)) window_.ToggleFullscreen();
-      if (event.key.keysym.sym == SDLK_F12) SaveScreenshotFile();
+      if (IsFullscreenKey(event.key.keysym)) {
+        window_.ToggleFullscreen();
+        KeepFullscreen();
+      }
+      if (event.key.keysym.sym == SDLK_ESCAPE && window_.Fullscreen()) {
+        window_.LeaveFullscreen();
+        KeepFullscreen();
+      }
+      if (event.key.keysym.sym == SDLK_F12) SayInTitle(SavePicture(Screen(), Palette()));
       break;
     case SDL_RENDER_DEVICE_RESET:
       window_.RecreateTextures();
@@ -199,21 +222,45 @@ bool SdlPlatform::PresentIfDue() {
   if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
   window_.Present(shown_.Take(Current()));
   lastPresent_ = now;
+  lastActivity_ = now;
   return true;
 }
 
-void SdlPlatform::SaveScreenshotFile() {
-  const auto name = NextScreenshotName(NameTaken);
-  if (!name) {
-    std::fputs("gloambeast: no screenshot name left to use\n", stderr);
-    return;
+std::optional<SteadyClock::time_point> SdlPlatform::NextChore() const {
+  std::optional<SteadyClock::time_point> next = titleBack_;
+  if (const auto save = kept_ ? kept_->Due() : std::nullopt; save && (!next || *save < *next)) {
+    next = save;
   }
-  try {
-    WritePngRgb(*name, kScreenWidth, kScreenHeight, SurfaceToRgb(Screen(), Palette()));
-    std::fprintf(stderr, "gloambeast: saved %s\n", name->c_str());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", name->c_str(), error.what());
+  return next;
+}
+
+void SdlPlatform::DoChoresDue() {
+  const auto now = SteadyClock::now();
+  if (kept_) kept_->SaveIfDue(now);
+  if (titleBack_ && now >= *titleBack_) {
+    window_.SetTitle(kWindowTitle);
+    titleBack_.reset();
   }
+}
+
+void SdlPlatform::KeepFullscreen() {
+  fullscreenChanged_ = SteadyClock::now();
+  if (kept_) kept_->SetFullscreen(window_.Fullscreen(), *fullscreenChanged_);
+}
+
+void SdlPlatform::KeepWindowSize() {
+  // Going into or out of fullscreen resizes the window too, at times more
+  // than once and after the change: only a size it settles at is the
+  // player's.
+  const auto now = SteadyClock::now();
+  if (fullscreenChanged_ && now - *fullscreenChanged_ < kFullscreenSettles) return;
+  const auto size = window_.WindowedSize();
+  if (kept_ && size) kept_->SetWindowSize(WindowSize{size->width, size->height}, now);
+}
+
+void SdlPlatform::SayInTitle(const std::string& line) {
+  window_.SetTitle(std::string(kWindowTitle) + ": " + line);
+  titleBack_ = SteadyClock::now() + kTitleLineShown;
 }
 
 }  // namespace platform::sdl

@@ -5,11 +5,15 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/backend_base.h"
+#include "platform/kept_settings.h"
 #include "platform/mouse_contract.h"
 #include "platform/screenshots.h"
 #include "platform/sdl/click_player.h"
+#include "platform/sdl/foreign_close.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/present_pacing.h"
 #include "platform/sdl/sdl_handles.h"
@@ -19,9 +23,13 @@ namespace platform::sdl {
 
 class SdlPlatform final : public BackendBase {
  public:
-  // Throws DisplayError when no window opens.
-  SdlPlatform(const WindowSettings& settings, MouseContract mouse,
-              std::unique_ptr<ScreenshotWriter> screenshots);
+  // Throws DisplayError when no window opens. kept may be null: a replay
+  // keeps no settings.
+  SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
+              MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   void Pause(std::uint16_t ticks) override;
   void Click() override;
@@ -40,17 +48,28 @@ class SdlPlatform final : public BackendBase {
   void HandleEvent(const SDL_Event& event);
   // Waits for an event at most this long, handling it.
   void WaitForEvent(SteadyClock::duration longest);
+  // The window's own timers: a settings save falling due, the title put back.
+  std::optional<SteadyClock::time_point> NextChore() const;
+  void DoChoresDue();
+  // The player changed the window: its settings follow.
+  void KeepFullscreen();
+  void KeepWindowSize();
   // Sleeps until the deadline, keeping the window alive meanwhile.
   void SleepUntil(SteadyClock::time_point deadline);
   bool PictureChanged() const;
   // Shows a changed picture if a refresh has passed; true if it did.
   bool PresentIfDue();
   PictureState Current() const;
-  void SaveScreenshotFile();
+  // Shows a line in the title bar for a while.
+  void SayInTitle(const std::string& line);
 
-  SdlSession session_;  // first in, last out: SDL_Quit after everything else
+  SdlSession session_;              // first in, last out: SDL_Quit after everything else
+  ForeignCloseWatch foreignClose_;  // outlives the window, to take its last errors
   GameWindow window_;
   ClickPlayer click_;
+  std::unique_ptr<KeptSettings> kept_;
+  std::optional<SteadyClock::time_point> titleBack_;          // when the title says its name again
+  std::optional<SteadyClock::time_point> fullscreenChanged_;  // by the player, last
   ShownPicture shown_;
   MouseState realMouse_;  // the device, as of the last events handled
   GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
@@ -58,7 +77,7 @@ class SdlPlatform final : public BackendBase {
   SteadyClock::time_point lastPresent_{};
   SteadyClock::time_point lastPauseEnd_{};  // the deadline the last pause slept to
   int eagerQueries_ = 0;  // queries left that do not pause, after a press or release
-  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
+  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press, pause or showing
 };
 
 }  // namespace platform::sdl

@@ -95,6 +95,8 @@ SdlSession::SdlSession() {
 
 // Video only: the window, the display and the pointer are given back; the
 // click's audio is left to end with the process (see ClickPlayer).
-SdlSession::~SdlSession() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+SdlSession::~SdlSession() {
+  if (quitVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 }  // namespace platform::sdl

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/sdl/frame.h"
-#include "platform/view_geometry.h"
 #include "platform/surface.h"
+#include "platform/view_geometry.h"
 
 namespace platform::sdl {
 

@@ -1,0 +1,40 @@
+#pragma once
+// Where a player's own files go: the settings under the configuration
+// folder, F12's pictures under the pictures folder, as the desktop's user
+// folders name them. Pure functions of the environment and the text of
+// user-dirs.dirs, so every case can be checked without touching a home.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The variables that decide it; unset ones are empty.
+struct UserEnvironment {
+  std::optional<std::string> home;            // HOME
+  std::optional<std::string> configHome;      // XDG_CONFIG_HOME
+  std::optional<std::string> picturesFolder;  // XDG_PICTURES_DIR
+};
+
+UserEnvironment UserEnvironmentNow();
+
+// XDG_CONFIG_HOME when it is an absolute path, else HOME/.config; nothing
+// without either.
+std::optional<std::filesystem::path> ConfigFolder(const UserEnvironment& env);
+
+// Where the desktop keeps its list of user folders: ConfigFolder/user-dirs.dirs.
+std::optional<std::filesystem::path> UserDirsFile(const UserEnvironment& env);
+
+// XDG_PICTURES_DIR from the environment, else from the user-dirs.dirs text
+// (XDG_PICTURES_DIR="$HOME/Pictures" or an absolute path in quotes), else
+// HOME/Pictures; a value that names the home itself (the desktop's way of
+// saying "none") or a relative one counts as not given.
+std::optional<std::filesystem::path> PicturesFolder(const UserEnvironment& env,
+                                                    std::string_view userDirsText);
+
+// The text of a small file (64 KiB at most); nothing when it is missing, not
+// a file, unreadable or larger.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& file);
+
+}  // namespace platform
