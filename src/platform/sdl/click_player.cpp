@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/sdl/click_sound.h"
+#include "platform/click_sound.h"
 #include "platform/sdl/quiet_sound.h"
 
 namespace platform::sdl {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 #include "platform/sdl/present_pacing.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/view_geometry.h"

@@ -17,7 +17,7 @@
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/present_pacing.h"
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/shown_picture.h"
+#include "platform/shown_picture.h"
 
 namespace platform::sdl {
 

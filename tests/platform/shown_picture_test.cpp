@@ -1,8 +1,8 @@
-#include "platform/sdl/shown_picture.h"
+#include "platform/shown_picture.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 class ShownPictureTest : public ::testing::Test {
@@ -50,4 +50,4 @@ TEST_F(ShownPictureTest, FrameHasTheArrowButTheScreenNever) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/sdl/click_sound.h"
+#include "platform/click_sound.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace platform::sdl {
+namespace platform {
 
 std::vector<std::int16_t> ClickSamples(int sampleRate) {
   if (sampleRate <= 0) return {};
@@ -21,4 +21,4 @@ std::vector<std::int16_t> ClickSamples(int sampleRate) {
   return samples;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 
 #include <array>
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 // '#' outline, '.' fill, ' ' lets the picture through. The tip is the
@@ -41,4 +41,4 @@ void DrawArrow(Frame& frame, int x, int y) {
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

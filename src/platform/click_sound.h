@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform {
 
 inline constexpr int kClickMilliseconds = 4;
 
@@ -12,4 +12,4 @@ inline constexpr int kClickMilliseconds = 4;
 // rate of 0 or less).
 std::vector<std::int16_t> ClickSamples(int sampleRate);
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The picture as the window shows it: the screen's palette indices turned
+// The picture as a window or the page shows it: the screen's palette indices turned
 // into 32-bit ARGB through the DAC palette, with our pointer laid on top.
 // The screen surface itself is never touched, so blocks the game captures
 // can never hold the pointer.
@@ -8,7 +8,7 @@
 
 #include "platform/surface.h"
 
-namespace platform::sdl {
+namespace platform {
 
 using Frame = std::array<std::uint32_t, kSurfaceBytes>;
 
@@ -23,4 +23,4 @@ inline constexpr int kArrowHeight = 12;
 inline constexpr std::uint32_t kArrowOutline = 0xFF000000u;
 inline constexpr std::uint32_t kArrowFill = 0xFFFFFFFFu;
 
-}  // namespace platform::sdl
+}  // namespace platform

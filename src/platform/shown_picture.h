@@ -1,15 +1,15 @@
 #pragma once
-// What the window shows now: the screen, the palette and the arrow as they
+// What the window or the page shows now: the screen, the palette and the arrow as they
 // were at the last presenting, so a wait can tell whether anything the
 // player should see has changed since.
 #include <memory>
 #include <optional>
 
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 #include "platform/surface.h"
 #include "platform/view_geometry.h"
 
-namespace platform::sdl {
+namespace platform {
 
 struct PictureState {
   const Surface& screen;
@@ -34,4 +34,4 @@ class ShownPicture {
   std::unique_ptr<Frame> frame_ = std::make_unique<Frame>();
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

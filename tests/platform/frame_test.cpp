@@ -1,11 +1,11 @@
-#include "platform/sdl/frame.h"
+#include "platform/frame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 TEST(DacTo8Bit, SpreadsSixBitsOverTheFullScale) {
@@ -74,4 +74,4 @@ TEST_F(ArrowTest, ClippedAtEveryEdge) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

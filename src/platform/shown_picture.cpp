@@ -1,6 +1,6 @@
-#include "platform/sdl/shown_picture.h"
+#include "platform/shown_picture.h"
 
-namespace platform::sdl {
+namespace platform {
 
 bool ShownPicture::Differs(const PictureState& now) const {
   return !valid_ || now.arrow != arrow_ || now.palette != palette_ || now.screen != *screen_;
@@ -16,4 +16,4 @@ const Frame& ShownPicture::Take(const PictureState& now) {
   return *frame_;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,11 +1,11 @@
-#include "platform/sdl/click_sound.h"
+#include "platform/click_sound.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 int PeakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
@@ -29,4 +29,4 @@ TEST(ClickSamples, AFewMillisecondsDyingAway) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform
