@@ -28,8 +28,6 @@ constexpr milliseconds kSettledAfter{250};
 constexpr milliseconds kSettledWait{250};
 // Enough for the game to test a press against every button and object.
 constexpr int kEagerQueries = 32;
-// Work between two pauses shorter than this counts as a step of one animation.
-constexpr milliseconds kStepGap{kMsPerTick};
 
 // How long the title says where F12's picture went.
 constexpr std::chrono::seconds kTitleLineShown{2};
@@ -98,15 +96,9 @@ void SdlPlatform::IdleWait() {
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
-  // An animation pauses between its steps. Timing a pause from the end of the
-  // one just before keeps the drawing and presenting between them from
-  // adding up, so a slide of 91 ticks takes 1820 ms and not more.
-  const auto now = SteadyClock::now();
-  const bool stepping = now - lastPauseEnd_ < kStepGap;
-  const auto deadline = (stepping ? lastPauseEnd_ : now) + milliseconds{ticks * kMsPerTick};
+  const auto deadline = pauses_.Deadline(SteadyClock::now(), ticks);
   Mouse().Pause(ticks);
   SleepUntil(deadline);
-  lastPauseEnd_ = deadline;
   lastActivity_ = SteadyClock::now();  // an animation is under way
   EndIfReplayRanOut();
 }

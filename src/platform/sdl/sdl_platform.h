@@ -11,6 +11,7 @@
 #include "platform/backend_base.h"
 #include "platform/kept_settings.h"
 #include "platform/mouse_contract.h"
+#include "platform/pause_schedule.h"
 #include "platform/screenshots.h"
 #include "platform/sdl/click_player.h"
 #include "platform/sdl/foreign_close.h"
@@ -75,7 +76,7 @@ class SdlPlatform final : public BackendBase {
   GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
-  SteadyClock::time_point lastPauseEnd_{};  // the deadline the last pause slept to
+  PauseSchedule pauses_;
   int eagerQueries_ = 0;  // queries left that do not pause, after a press or release
   SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press, pause or showing
 };
