@@ -1,9 +1,6 @@
-// The program: the command line, the backend for this run, the game, and the
-// exit code every way out of the game ends with.
-#include <cstdio>
-#include <exception>
+// The program on the desktop: the command line and the backend for this run,
+// a window or none.
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,10 +8,7 @@
 #include <vector>
 
 #include "game/asset_table.h"
-#include "game/startup.h"
 #include "pictures/picture_files.h"
-#include "platform/data_file_errors.h"
-#include "platform/exit_codes.h"
 #include "platform/mouse_contract.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -25,6 +19,7 @@
 #include "platform/screenshots.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/stop_signals.h"
+#include "run_game.h"
 
 namespace {
 
@@ -64,27 +59,13 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
 
 int main(int argc, char** argv) {
   platform::CatchStopSignals();
-  try {
+  const int code = RunGameOnce([&] {
     const platform::Options options = platform::OptionsFromArgv(argc, argv);
     pictures::SetDataDirectory(options.data);
-    platform::Install(MakeBackend(options));
-    game::RunGame();
-  } catch (const platform::ProgramExit& exit) {
-    // Dropping the backend gives the display and the pointer back.
-    platform::Uninstall();
-    const int signal = platform::StopSignal();
-    if (signal != 0 && exit.code == platform::ExitCodeOfSignal(signal)) {
-      platform::DieOfSignal(signal);
-    }
-    return exit.code;
-  } catch (const std::bad_alloc&) {
-    platform::Uninstall();
-    std::fputs("gloambeast: out of memory (error 203)\n", stdout);
-    return platform::kOutOfMemory;
-  } catch (const std::exception& failure) {
-    platform::Uninstall();
-    std::fprintf(stderr, "gloambeast: %s\n", failure.what());
-    return platform::kExitInternalError;
-  }
-  return 0;
+    return MakeBackend(options);
+  });
+  // A run a signal stopped ends by that signal, as the shell expects.
+  const int signal = platform::StopSignal();
+  if (signal != 0 && code == platform::ExitCodeOfSignal(signal)) platform::DieOfSignal(signal);
+  return code;
 }

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots)
+BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots)
     : mouse_(std::move(mouse)), screenshots_(std::move(screenshots)) {}
 
 void BackendBase::EndIfReplayRanOut() {

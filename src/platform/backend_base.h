@@ -10,7 +10,7 @@
 #include "platform/game_clock.h"
 #include "platform/mouse_contract.h"
 #include "platform/platform.h"
-#include "platform/screenshots.h"
+#include "platform/screenshot_sink.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -41,7 +41,7 @@ class BackendBase : public Platform {
 
  protected:
   // screenshots may be null: no screenshots are taken.
-  BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots);
+  BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots);
 
   // One MouseX, MouseY or MouseButtons query, answered through Mouse().
   virtual MouseState Query() = 0;
@@ -55,7 +55,7 @@ class BackendBase : public Platform {
 
  private:
   MouseContract mouse_;
-  std::unique_ptr<ScreenshotWriter> screenshots_;
+  std::unique_ptr<ScreenshotSink> screenshots_;
   std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
   DacPalette palette_{};
   bool cursorShown_ = false;

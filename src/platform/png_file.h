@@ -1,17 +1,10 @@
 #pragma once
-// Screen pictures as PNG files: the palette indices looked up in the DAC
-// palette, each 6-bit level widened to 8 bits as (v << 2) | (v >> 4).
+// Screen pictures as PNG files (the pixels from SurfaceToRgb).
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <vector>
-
-#include "platform/surface.h"
 
 namespace platform {
-
-// 320 x 200 x 3 bytes, rows from the top, red, green, blue.
-std::vector<std::uint8_t> SurfaceToRgb(const Surface& screen, const DacPalette& palette);
 
 // 8-bit RGB, written under a temporary name beside the file and renamed to
 // it when complete, so the picture is either whole or not there at all.

@@ -13,6 +13,7 @@
 #include "platform/exit_codes.h"
 #include "platform/png_file.h"
 #include "platform/program_exit.h"
+#include "platform/rgb_picture.h"
 
 namespace platform {
 

@@ -5,20 +5,21 @@
 
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
+#include "platform/screenshot_sink.h"
 #include "platform/surface.h"
 
 namespace platform {
 
-class ScreenshotWriter {
+class ScreenshotWriter final : public ScreenshotSink {
  public:
   // Creates the directory if missing; failing that, or when no file can be
   // written there, one stderr line and ProgramExit{kExitCannotCreate}.
   explicit ScreenshotWriter(const std::filesystem::path& dir);
 
   // A file that cannot be written: one stderr line, ProgramExit{kExitCannotWrite}.
-  void Take(const Surface& screen, const DacPalette& palette);
+  void Take(const Surface& screen, const DacPalette& palette) override;
 
-  int Taken() const { return taken_; }
+  int Taken() const override { return taken_; }
   // The file the next Take writes.
   std::filesystem::path NextFile() const;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/png_file.h"
+#include "platform/rgb_picture.h"
 #include "png_reader.h"
 #include "test_support.h"
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/png_file.h"
+#include "platform/rgb_picture.h"
 #include "platform/sdl/screenshot_name.h"
 #include "platform/user_folders.h"
 
