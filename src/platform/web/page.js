@@ -1,0 +1,279 @@
+// The page's side of gloambeast: the canvas and its layout, the pointer,
+// the click's sound, fullscreen, the end of a game, and the replay hook
+// (?replay=NAME, the result in window.gloambeastResult). The game calls in
+// through Gloam (see page.cpp); new page features hang off it too.
+var Gloam = (function () {
+  'use strict';
+
+  const canvas = document.getElementById('screen');
+  const message = document.getElementById('message');
+  const fullscreenButton = document.getElementById('fullscreen');
+  const ending = document.getElementById('ending');
+
+  function say(line) {
+    message.textContent = line;
+    message.hidden = false;
+  }
+
+  // Without these nothing can be shown: one line says why, and nothing runs.
+  const context = typeof WebAssembly === 'object' ? canvas.getContext('2d') : null;
+  if (typeof WebAssembly !== 'object') {
+    say('Gloambeast needs WebAssembly, which this browser does not have or has turned off.');
+    throw new Error('no WebAssembly');
+  }
+  if (!context) {
+    say('Gloambeast needs to draw on a canvas, which this browser blocks.');
+    throw new Error('no canvas');
+  }
+
+  const page = {
+    stdout: '',
+    screenshots: [],
+    framesShown: 0,
+    firstPictureAt: null,  // performance.now() of the first frame not all black
+    clicksSounded: 0,
+  };
+
+  // ---- Waking the game: a pointer event, a change of the page, a frame.
+  let wakeGame = null, wakeFrame = 0, wakeTimer = 0;
+  function wake() {
+    if (!wakeGame) return;
+    const resolve = wakeGame;
+    wakeGame = null;
+    cancelAnimationFrame(wakeFrame);
+    clearTimeout(wakeTimer);
+    resolve();
+  }
+  page.waitForInput = function (orNextFrame) {
+    return new Promise(function (resolve) {
+      wakeGame = resolve;
+      if (orNextFrame) wakeFrame = requestAnimationFrame(wake);
+      wakeTimer = setTimeout(wake, 1000);
+    });
+  };
+
+  // ---- The picture: 320 x 200, then a whole multiple (sharp), then
+  // smoothly into the letterbox the game's own geometry gives.
+  const picture = document.createElement('canvas');
+  picture.width = 320;
+  picture.height = 200;
+  const pictureContext = picture.getContext('2d');
+  const image = pictureContext.createImageData(320, 200);
+  const pixels = new Uint32Array(image.data.buffer);
+  const sharp = document.createElement('canvas');
+  const sharpContext = sharp.getContext('2d');
+  let layout = null, anyFrame = false;
+
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    if (typeof Module._gloam_layout !== 'function' || !runtimeInitialized) return;
+    const at = Module._gloam_layout(width, height) >> 2;
+    layout = {x: HEAP32[at], y: HEAP32[at + 1], width: HEAP32[at + 2], height: HEAP32[at + 3],
+              factor: HEAP32[at + 4]};
+    if (sharp.width !== 320 * layout.factor) {
+      sharp.width = 320 * layout.factor;
+      sharp.height = 200 * layout.factor;
+    }
+  }
+
+  function draw() {
+    if (!layout) fit();
+    if (!layout || !anyFrame) return;
+    sharpContext.imageSmoothingEnabled = false;
+    sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(sharp, layout.x, layout.y, layout.width, layout.height);
+  }
+
+  // frame: the address of 64000 ARGB words (0xAARRGGBB) in the game's memory.
+  page.show = function (frame) {
+    const words = HEAPU32.subarray(frame >> 2, (frame >> 2) + 64000);
+    let lit = false;
+    for (let i = 0; i < 64000; ++i) {
+      const v = words[i];
+      pixels[i] = (v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16);
+      lit = lit || (v & 0xffffff) !== 0;
+    }
+    pictureContext.putImageData(image, 0, 0);
+    anyFrame = true;
+    ++page.framesShown;
+    if (lit && page.firstPictureAt === null) page.firstPictureAt = performance.now();
+    draw();
+  };
+
+  page.view = function () {
+    return {width: canvas.clientWidth, height: canvas.clientHeight,
+            pixelWidth: canvas.width, pixelHeight: canvas.height};
+  };
+
+  function relayout() {
+    fit();
+    draw();
+    wake();
+  }
+  window.addEventListener('resize', relayout);
+  if (typeof ResizeObserver === 'function') new ResizeObserver(relayout).observe(canvas);
+
+  // ---- The pointer: mouse, touch and pen alike. Moves between two looks of
+  // the game collapse into one; every change of the buttons is kept.
+  const pointerEvents = [];
+  function queuePointer(event, buttons) {
+    const box = canvas.getBoundingClientRect();
+    const e = {x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top),
+               buttons: buttons & 7};
+    const last = pointerEvents[pointerEvents.length - 1];
+    if (last && last.buttons === e.buttons) {
+      pointerEvents[pointerEvents.length - 1] = e;
+    } else {
+      pointerEvents.push(e);
+    }
+    wake();
+  }
+  page.nextPointerEvent = function () { return pointerEvents.shift(); };
+  page.showSystemPointer = function (shown) { canvas.style.cursor = shown ? 'default' : 'none'; };
+
+  canvas.addEventListener('pointerdown', function (event) {
+    event.preventDefault();
+    unlockSound();
+    if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
+    queuePointer(event, event.buttons || 1);
+  });
+  canvas.addEventListener('pointermove', function (event) { queuePointer(event, event.buttons); });
+  canvas.addEventListener('pointerup', function (event) { queuePointer(event, event.buttons); });
+  canvas.addEventListener('pointercancel', function (event) { queuePointer(event, 0); });
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  // ---- The click: WebAudio, allowed once the player has pressed.
+  let audio = null, clickSamples = null, clickRate = 0, clickBuffer = null;
+  function unlockSound() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!audio && Context) audio = new Context();
+    if (audio && audio.state !== 'running') audio.resume().catch(function () {});
+  }
+  page.setClick = function (samples, rate) {
+    clickSamples = samples;
+    clickRate = rate;
+    clickBuffer = null;
+  };
+  page.click = function () {
+    if (!audio || audio.state !== 'running' || !clickSamples) return;
+    if (!clickBuffer) {
+      clickBuffer = audio.createBuffer(1, clickSamples.length, clickRate);
+      const channel = clickBuffer.getChannelData(0);
+      for (let i = 0; i < clickSamples.length; ++i) channel[i] = clickSamples[i] / 32768;
+    }
+    const source = audio.createBufferSource();
+    source.buffer = clickBuffer;
+    source.connect(audio.destination);
+    source.start();
+    ++page.clicksSounded;
+  };
+
+  // ---- Fullscreen: the button, F11 and Alt+Enter.
+  const root = document.documentElement;
+  const canFullscreen = !!(root.requestFullscreen || root.webkitRequestFullscreen);
+  fullscreenButton.hidden = !canFullscreen;
+  function toggleFullscreen() {
+    if (document.fullscreenElement || document.webkitFullscreenElement) {
+      (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+    } else if (canFullscreen) {
+      const request = (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
+      if (request && request.catch) request.catch(function () {});
+    }
+  }
+  fullscreenButton.addEventListener('click', toggleFullscreen);
+  window.addEventListener('keydown', function (event) {
+    const enter = event.key === 'Enter' && event.altKey;
+    if (event.key !== 'F11' && !enter) return;
+    event.preventDefault();
+    if (!event.repeat) toggleFullscreen();
+  });
+
+  // ---- The end of a game and the replay's result.
+  function base64(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  }
+  page.addScreenshot = function (rgb) { page.screenshots.push(base64(rgb)); };
+
+  let replayProblem = null;
+  page.gameEnded = function (exitCode) {
+    if (replayProblem) say(replayProblem);
+    window.gloambeastResult = {exitCode: exitCode, stdout: page.stdout,
+                               screenshots: page.screenshots.slice()};
+  };
+
+  page.offerPlayAgain = function (creditLine) {
+    document.getElementById('credit').textContent = creditLine;
+    ending.hidden = false;
+    const again = document.getElementById('again');
+    again.focus();
+    return new Promise(function (resolve) {
+      again.addEventListener('click', function () {
+        ending.hidden = true;
+        page.stdout = '';
+        page.screenshots = [];
+        delete window.gloambeastResult;
+        resolve();
+      }, {once: true});
+    });
+  };
+
+  // ---- The command line the page gives the game.
+  const replayName = new URLSearchParams(location.search).get('replay');
+  Module['arguments'] = ['--data', '/data'];
+  Module['print'] = function (line) { page.stdout += line + '\n'; };
+  Module['printErr'] = function (line) { say(line); };
+  Module['onAbort'] = function (what) {
+    say('gloambeast: stopped: ' + what);
+    window.gloambeastResult = {exitCode: 70, stdout: page.stdout, screenshots: page.screenshots};
+  };
+  Module['onRuntimeInitialized'] = relayout;
+
+  if (replayName !== null) {
+    // The file goes into the game's own files under /replay/, by its name
+    // with no way out of that folder.
+    const parts = replayName.split('/').filter(function (p) { return p && p !== '.' && p !== '..'; });
+    const path = '/replay/' + (parts.join('/') || 'unnamed');
+    Module['arguments'].push('--replay', path, '--headless');
+    Module['preRun'] = [function () {
+      addRunDependency('replay');
+      fetchReplay(replayName).then(function (bytes) {
+        if (bytes) {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+          FS.writeFile(path, bytes);
+        }
+      }).catch(function (error) {
+        replayProblem = 'gloambeast: cannot load the replay ' + replayName + ': ' + error.message;
+      }).finally(function () { removeRunDependency('replay'); });
+    }];
+  }
+
+  // The replay's bytes; rejects, saying why, when they cannot be had.
+  function fetchReplay(name) {
+    if (name === '') return Promise.reject(new Error('no name given'));
+    const abort = typeof AbortController === 'function' ? new AbortController() : null;
+    const timer = setTimeout(function () { if (abort) abort.abort(); }, 10000);
+    return fetch(name, abort ? {signal: abort.signal, cache: 'no-store'} : {})
+        .then(function (response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.arrayBuffer();
+        })
+        .then(function (buffer) { return new Uint8Array(buffer); })
+        .finally(function () { clearTimeout(timer); });
+  }
+
+  return page;
+})();

@@ -1,0 +1,158 @@
+#include "platform/web/web_platform.h"
+
+#include <optional>
+#include <utility>
+
+#include "platform/click_sound.h"
+#include "platform/replay/replay_file.h"
+#include "platform/rgb_picture.h"
+#include "platform/view_geometry.h"
+#include "platform/web/page.h"
+
+namespace platform::web {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Moving, pressing or drawing keeps the page waking at every animation
+// frame; once nothing has for this long, only an event wakes it.
+constexpr milliseconds kSettledAfter{250};
+// Enough for the game to test a press against every button and object.
+constexpr int kEagerQueries = 32;
+// How long a fast replay runs before the page gets a turn.
+constexpr milliseconds kFastRunSlice{50};
+// The click's rate; the page's sound resamples it.
+constexpr int kClickRate = 48000;
+
+}  // namespace
+
+WebPlatform::WebPlatform(MouseContract mouse, bool fast) : mouse_(std::move(mouse)), fast_(fast) {
+  screen_->fill(0);
+  page::SetClick(ClickSamples(kClickRate), kClickRate);
+}
+
+MouseState WebPlatform::Query() {
+  EndIfReplayRanOut();
+  if (!mouse_.Replaying()) return LiveQuery();
+  const MouseState answer = mouse_.Query(MouseState{});
+  arrow_ = GamePoint{answer.x, answer.y};
+  if (fast_) {
+    YieldNowAndThen();
+  } else {
+    SleepUntil(start_ + milliseconds{mouse_.Clock().Now()});
+  }
+  return answer;
+}
+
+MouseState WebPlatform::LiveQuery() {
+  const bool drawn = PictureChanged();
+  if (drawn) {
+    ShowIfChanged();
+  } else {
+    IdleWait();
+  }
+  TakePointerEvents();
+  const MouseState before = realMouse_;
+  realMouse_ = pointer_.Answer();
+  arrow_ = GamePoint{realMouse_.x, realMouse_.y};
+  if (drawn || realMouse_ != before) lastActivity_ = SteadyClock::now();
+  // A press or a release is answered at once: the game's next few tests of
+  // the mouse run without a wait, so its highlight is drawn without delay.
+  if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
+  return mouse_.Query(realMouse_);
+}
+
+void WebPlatform::IdleWait() {
+  if (eagerQueries_ > 0) {
+    --eagerQueries_;
+    return;
+  }
+  // A change still queued is answered without waiting.
+  if (pointer_.Pending()) return;
+  page::WaitForInput(SteadyClock::now() - lastActivity_ < kSettledAfter);
+}
+
+void WebPlatform::TakePointerEvents() {
+  page::PointerEvent event;
+  while (page::NextPointerEvent(event)) {
+    const page::View view = page::CurrentView();
+    const Rect box = LetterboxRect(view.pixels, false);
+    const GamePoint at = MapMouseToGame(view.points, view.pixels, box, event.x, event.y);
+    page::ShowSystemPointer(!OverPicture(view.points, view.pixels, box, event.x, event.y));
+    pointer_.Push(MouseState{at.x, at.y, event.buttons});
+  }
+}
+
+void WebPlatform::Pause(std::uint16_t ticks) {
+  mouse_.Pause(ticks);
+  if (fast_) {
+    YieldNowAndThen();
+  } else {
+    SleepUntil(pauses_.Deadline(SteadyClock::now(), ticks));
+  }
+  EndIfReplayRanOut();
+}
+
+void WebPlatform::SleepUntil(SteadyClock::time_point deadline) {
+  for (;;) {
+    ShowIfChanged();
+    const auto left = deadline - SteadyClock::now();
+    if (left <= SteadyClock::duration::zero()) return;
+    // Whole milliseconds, rounded up: the loop wakes on or after the deadline.
+    const auto ms = std::chrono::ceil<milliseconds>(left).count();
+    page::Sleep(static_cast<int>(ms));
+  }
+}
+
+void WebPlatform::YieldNowAndThen() {
+  const auto now = SteadyClock::now();
+  if (now - lastYield_ < kFastRunSlice) return;
+  ShowIfChanged();
+  page::Sleep(0);
+  lastYield_ = SteadyClock::now();
+}
+
+void WebPlatform::Click() {
+  if (!mouse_.Replaying()) page::Click();
+  ShowIfChanged();
+}
+
+void WebPlatform::EnterGraphicsMode() {
+  graphics_ = true;
+  shown_.Forget();
+}
+
+void WebPlatform::LeaveGraphicsMode() {
+  ShowIfChanged();
+  graphics_ = false;
+}
+
+PictureState WebPlatform::Current() const {
+  return PictureState{*screen_, palette_,
+                      cursorShown_ ? std::optional<GamePoint>{arrow_} : std::nullopt};
+}
+
+bool WebPlatform::PictureChanged() const { return graphics_ && shown_.Differs(Current()); }
+
+void WebPlatform::ShowIfChanged() {
+  if (PictureChanged()) page::Show(shown_.Take(Current()));
+}
+
+void WebPlatform::EndIfReplayRanOut() {
+  if (!mouse_.ReplayRanOut()) return;
+  TakeScreenshot();
+  ReportReplayRanOut(mouse_.Clock());
+}
+
+void WebPlatform::TakeScreenshot() {
+  if (mouse_.Replaying()) page::AddScreenshot(SurfaceToRgb(*screen_, palette_));
+}
+
+std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
+  std::optional<ReplayInput> replay;
+  if (options.replay) replay.emplace(LoadReplayFile(*options.replay));
+  MouseContract mouse(std::move(replay), nullptr);
+  return std::make_unique<WebPlatform>(std::move(mouse), options.headless);
+}
+
+}  // namespace platform::web

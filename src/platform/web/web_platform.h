@@ -1,0 +1,77 @@
+#pragma once
+// The Platform of a run in the page. The game's loop blocks as it does on
+// the desktop; every wait of it (an idle mouse query, a pause) gives the
+// browser its turn, and shows what the game drew since the last one. A
+// replay runs as --headless does, or in real time without it, and hands
+// its screenshots to the page.
+#include <chrono>
+#include <memory>
+
+#include "platform/mouse_contract.h"
+#include "platform/options.h"
+#include "platform/pause_schedule.h"
+#include "platform/platform.h"
+#include "platform/shown_picture.h"
+#include "platform/web/pointer_queue.h"
+
+namespace platform::web {
+
+using SteadyClock = std::chrono::steady_clock;
+
+class WebPlatform final : public Platform {
+ public:
+  // fast: no real waiting (a replay run headless).
+  WebPlatform(MouseContract mouse, bool fast);
+
+  void MouseShowCursor() override { cursorShown_ = true; }
+  void MouseHideCursor() override { cursorShown_ = false; }
+  std::uint16_t MouseX() override { return Query().x; }
+  std::uint16_t MouseY() override { return Query().y; }
+  std::uint16_t MouseButtons() override { return Query().buttons; }
+  void Pause(std::uint16_t ticks) override;
+  void Click() override;
+  void EnterGraphicsMode() override;
+  void LeaveGraphicsMode() override;
+  Surface& Screen() override { return *screen_; }
+  void UploadDacPalette(const DacPalette& palette) override { palette_ = palette; }
+  void MessagesShown() override { TakeScreenshot(); }
+  void QuitBegins() override { TakeScreenshot(); }
+
+ private:
+  MouseState Query();
+  MouseState LiveQuery();
+  // The pause of a query that finds nothing to show.
+  void IdleWait();
+  // Takes the page's pointer events, in game pixels, into the queue.
+  void TakePointerEvents();
+  void SleepUntil(SteadyClock::time_point deadline);
+  // A fast replay still lets the page breathe now and then.
+  void YieldNowAndThen();
+  PictureState Current() const;
+  bool PictureChanged() const;
+  void ShowIfChanged();
+  void EndIfReplayRanOut();
+  void TakeScreenshot();
+
+  MouseContract mouse_;
+  bool fast_;
+  std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
+  DacPalette palette_{};
+  ShownPicture shown_;
+  bool graphics_ = false;
+  bool cursorShown_ = false;
+  PointerQueue pointer_;
+  MouseState realMouse_;  // the pointer as last answered from the page
+  GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
+  PauseSchedule pauses_;
+  int eagerQueries_ = 0;  // queries left that do not wait, after a press or release
+  SteadyClock::time_point start_ = SteadyClock::now();
+  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
+  SteadyClock::time_point lastYield_ = SteadyClock::now();
+};
+
+// The backend for the page's command line: --replay FILE (read from the
+// page's files), with --headless to run it as fast as the browser goes.
+std::unique_ptr<Platform> MakeWebBackend(const Options& options);
+
+}  // namespace platform::web

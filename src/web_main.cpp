@@ -1,0 +1,32 @@
+// The program in the page. The page gives the command line: the pictures'
+// folder in the page's own files, and for a replay --replay FILE
+// --headless. A game played by hand ends with the credit line and a button
+// that starts the next one.
+#include "game/assets.h"
+#include "game/game_state.h"
+#include "game/startup.h"
+#include "gfx/surface.h"
+#include "pictures/picture_files.h"
+#include "platform/options.h"
+#include "platform/web/page.h"
+#include "platform/web/web_platform.h"
+#include "run_game.h"
+
+int main(int argc, char** argv) {
+  for (;;) {
+    bool byHand = true;
+    const int code = RunGameOnce([&] {
+      const platform::Options options = platform::OptionsFromArgv(argc, argv);
+      byHand = !options.replay;
+      pictures::SetDataDirectory(options.data);
+      return platform::web::MakeWebBackend(options);
+    });
+    platform::web::page::GameEnded(code);
+    if (!byHand || code != 0) return code;
+    platform::web::page::OfferPlayAgain(game::kCreditLine);
+    // Back to the zeroes of program start.
+    game::ResetGameState();
+    game::FreeAllAssets();
+    gfx::ResetGraphicsState();
+  }
+}

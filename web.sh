@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the game for a browser: build-web/gloambeast.html, one file with the
+# page, the program and the six picture files inside, that opens from disk or
+# any static web host. --serve also serves it on 127.0.0.1 and prints the URL.
+set -euo pipefail
+cd "$(dirname "$0")"
+serve=false
+case "${1:-}" in
+  --serve) serve=true ;;
+  "") ;;
+  *) echo "usage: ./web.sh [--serve]" >&2; exit 64 ;;
+esac
+
+scripts/ensure-packages.sh emscripten
+# The pictures the normal build draws.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target gloam_data >/dev/null
+# Debian's emcc needs Debian's own JavaScript modules when another node
+# comes first on PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGLOAM_WEB_DATA="$PWD/build/data" >/dev/null
+cmake --build build-web -j"$(nproc)"
+ls -l build-web/gloambeast.html
+
+if $serve; then
+  port="${PORT:-8008}"
+  echo "Serving http://127.0.0.1:$port/gloambeast.html (Ctrl+C stops)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+fi
