@@ -248,7 +248,8 @@ var Gloam = (function () {
     const parts = replayName.split('/').filter(function (p) { return p && p !== '.' && p !== '..'; });
     const path = '/replay/' + (parts.join('/') || 'unnamed');
     Module['arguments'].push('--replay', path, '--headless');
-    Module['preRun'] = [function () {
+    // After the picture files' own step, which is queued there already.
+    Module['preRun'] = [].concat(Module['preRun'] || [], function () {
       addRunDependency('replay');
       fetchReplay(replayName).then(function (bytes) {
         if (bytes) {
@@ -258,7 +259,7 @@ var Gloam = (function () {
       }).catch(function (error) {
         replayProblem = 'gloambeast: cannot load the replay ' + replayName + ': ' + error.message;
       }).finally(function () { removeRunDependency('replay'); });
-    }];
+    });
   }
 
   // The replay's bytes; rejects, saying why, when they cannot be had.

@@ -1,0 +1,78 @@
+// Debian's chromium through the DevTools protocol, and what the tests ask of
+// the page: a replay's result, the canvas as 320 x 200 game pixels, and where
+// a game pixel is on the screen.
+'use strict';
+const {chromium} = require('playwright-core');
+
+function launch() {
+  return chromium.launch({
+    executablePath: process.env.GLOAM_CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+  });
+}
+
+// Opens the page with ?replay=NAME and waits for window.gloambeastResult.
+async function playInPage(browser, pageUrl, name) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(`${pageUrl}?replay=${encodeURIComponent(name)}`);
+    await page.waitForFunction(() => window.gloambeastResult !== undefined, null,
+                               {timeout: 60000});
+    const result = await page.evaluate(() => window.gloambeastResult);
+    const message = await page.evaluate(() => document.getElementById('message').textContent);
+    return {
+      exitCode: result.exitCode,
+      stdout: result.stdout,
+      screenshots: result.screenshots.map((b64) => Buffer.from(b64, 'base64')),
+      message,
+    };
+  } finally {
+    await page.close();
+  }
+}
+
+// The picture's rectangle in CSS pixels: the largest 4:3 inside the canvas.
+async function pictureBox(page) {
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    return {width: c.clientWidth, height: c.clientHeight};
+  });
+  const width = Math.min(size.width, size.height * 4 / 3);
+  const height = width * 3 / 4;
+  return {x: (size.width - width) / 2, y: (size.height - height) / 2, width, height};
+}
+
+// Where the middle of game pixel (gx, gy) is, in CSS pixels.
+async function screenPoint(page, gx, gy) {
+  const box = await pictureBox(page);
+  return {x: box.x + (gx + 0.5) * box.width / 320, y: box.y + (gy + 0.5) * box.height / 200};
+}
+
+// The canvas read back at the middle of every game pixel: 192,000 RGB bytes.
+async function canvasPixels(page) {
+  const b64 = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const width = Math.min(c.width, c.height * 4 / 3), height = width * 3 / 4;
+    const left = (c.width - width) / 2, top = (c.height - height) / 2;
+    const rgb = new Uint8Array(320 * 200 * 3);
+    for (let gy = 0; gy < 200; ++gy) {
+      const y = Math.floor(top + (gy + 0.5) * height / 200);
+      for (let gx = 0; gx < 320; ++gx) {
+        const x = Math.floor(left + (gx + 0.5) * width / 320);
+        const at = (y * c.width + x) * 4, to = (gy * 320 + gx) * 3;
+        rgb[to] = data[at];
+        rgb[to + 1] = data[at + 1];
+        rgb[to + 2] = data[at + 2];
+      }
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(b64, 'base64');
+}
+
+module.exports = {launch, playInPage, screenPoint, canvasPixels};

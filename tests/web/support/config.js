@@ -1,0 +1,13 @@
+// Where the tests find the builds: the native one (the reference) and the page.
+'use strict';
+const path = require('node:path');
+
+const root = path.resolve(__dirname, '../../..');
+const build = path.resolve(process.env.GLOAM_BUILD || path.join(root, 'build'));
+
+module.exports = {
+  root,
+  native: {program: path.join(build, 'gloambeast'), data: path.join(build, 'data')},
+  gameReplays: path.join(build, 'tests/game/replays'),
+  page: path.resolve(process.env.GLOAM_PAGE || path.join(root, 'build-web/gloambeast.html')),
+};

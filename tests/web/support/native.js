@@ -1,0 +1,33 @@
+// The native program, headless: the reference every browser run must equal.
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {spawnSync} = require('node:child_process');
+const {readPngRgb} = require('./png');
+
+// Plays a replay headless and answers its exit code, its stdout and each
+// screenshot's RGB bytes, in order.
+function playNative({program, data}, replay) {
+  const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-native-'));
+  try {
+    const run = spawnSync(program, ['--headless', '--data', data, '--replay', replay,
+                                    '--screenshots', shots], {encoding: 'latin1'});
+    if (run.error) throw run.error;
+    const screenshots = fs.readdirSync(shots).sort()
+        .map((name) => readPngRgb(path.join(shots, name)).rgb);
+    return {exitCode: run.status, stdout: run.stdout, screenshots};
+  } finally {
+    fs.rmSync(shots, {recursive: true, force: true});
+  }
+}
+
+// A replay made from a readable command list by the game's own tool.
+function makeReplay(root, list, out) {
+  const run = spawnSync('python3', [path.join(root, 'tools/make_replay.py'), list, out],
+                        {encoding: 'utf8'});
+  if (run.status !== 0) throw new Error(`make_replay ${list}: ${run.stderr}`);
+  return out;
+}
+
+module.exports = {playNative, makeReplay};
