@@ -8,10 +8,9 @@ namespace platform::web::page {
 namespace {
 
 // clang-format off
-EM_JS(void, js_view, (int* out), {
-  const v = Gloam.view();
-  HEAP32[out >> 2] = v.width; HEAP32[(out >> 2) + 1] = v.height;
-  HEAP32[(out >> 2) + 2] = v.pixelWidth; HEAP32[(out >> 2) + 3] = v.pixelHeight;
+EM_JS(void, js_canvas_pixels, (int* out), {
+  const size = Gloam.canvasPixels();
+  HEAP32[out >> 2] = size.width; HEAP32[(out >> 2) + 1] = size.height;
 });
 EM_JS(int, js_next_pointer, (int* out), {
   const e = Gloam.nextPointerEvent();
@@ -39,10 +38,10 @@ EM_ASYNC_JS(void, js_offer_play_again, (const char* creditLine), {
 
 }  // namespace
 
-View CurrentView() {
-  int v[4] = {};
-  js_view(v);
-  return View{Size{v[0], v[1]}, Size{v[2], v[3]}};
+Size CanvasPixels() {
+  int size[2] = {};
+  js_canvas_pixels(size);
+  return Size{size[0], size[1]};
 }
 
 bool NextPointerEvent(PointerEvent& event) {

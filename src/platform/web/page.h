@@ -11,16 +11,11 @@
 
 namespace platform::web::page {
 
-// The page in CSS pixels and its canvas in device pixels (they differ on
-// high-density screens).
-struct View {
-  Size points;
-  Size pixels;
-};
-View CurrentView();
+// The canvas's size in device pixels (CSS pixels times the screen's density).
+Size CanvasPixels();
 
-// A pointer event: where, in CSS pixels from the canvas's top left, and the
-// buttons held (1 left or a touch, 2 right, 4 middle).
+// A pointer event: where, in the canvas's device pixels from its top left,
+// and the buttons held (1 left or a touch, 2 right, 4 middle).
 struct PointerEvent {
   int x = 0, y = 0;
   std::uint16_t buttons = 0;

@@ -90,7 +90,7 @@ var Gloam = (function () {
     context.fillStyle = '#000';
     context.fillRect(0, 0, canvas.width, canvas.height);
     context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
+    context.imageSmoothingQuality = 'low';  // linear, as the window scales: no ringing
     context.drawImage(sharp, layout.x, layout.y, layout.width, layout.height);
   }
 
@@ -110,10 +110,7 @@ var Gloam = (function () {
     draw();
   };
 
-  page.view = function () {
-    return {width: canvas.clientWidth, height: canvas.clientHeight,
-            pixelWidth: canvas.width, pixelHeight: canvas.height};
-  };
+  page.canvasPixels = function () { return {width: canvas.width, height: canvas.height}; };
 
   function relayout() {
     fit();
@@ -127,8 +124,10 @@ var Gloam = (function () {
   // the game collapse into one; every change of the buttons is kept.
   const pointerEvents = [];
   function queuePointer(event, buttons) {
+    // In the canvas's own pixels, finer than CSS pixels on a dense screen.
     const box = canvas.getBoundingClientRect();
-    const e = {x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top),
+    const e = {x: Math.floor((event.clientX - box.left) * canvas.width / box.width),
+               y: Math.floor((event.clientY - box.top) * canvas.height / box.height),
                buttons: buttons & 7};
     const last = pointerEvents[pointerEvents.length - 1];
     if (last && last.buttons === e.buttons) {

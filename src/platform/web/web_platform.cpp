@@ -14,10 +14,12 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Moving, pressing or drawing keeps the page waking at every animation
-// frame; once nothing has for this long, only an event wakes it.
+// Moving, pressing, drawing or pausing keeps the page waking at every
+// animation frame; once nothing has for this long, only an event wakes it.
 constexpr milliseconds kSettledAfter{250};
-// Enough for the game to test a press against every button and object.
+// Queries that never wait after anything happened: enough for the game to
+// test a press against every button and object, and for an animation's
+// look at the mouse between two of its pauses.
 constexpr int kEagerQueries = 32;
 // How long a fast replay runs before the page gets a turn.
 constexpr milliseconds kFastRunSlice{50};
@@ -55,7 +57,7 @@ MouseState WebPlatform::LiveQuery() {
   const MouseState before = realMouse_;
   realMouse_ = pointer_.Answer();
   arrow_ = GamePoint{realMouse_.x, realMouse_.y};
-  if (drawn || realMouse_ != before) lastActivity_ = SteadyClock::now();
+  if (realMouse_ != before) lastActivity_ = SteadyClock::now();
   // A press or a release is answered at once: the game's next few tests of
   // the mouse run without a wait, so its highlight is drawn without delay.
   if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
@@ -75,10 +77,10 @@ void WebPlatform::IdleWait() {
 void WebPlatform::TakePointerEvents() {
   page::PointerEvent event;
   while (page::NextPointerEvent(event)) {
-    const page::View view = page::CurrentView();
-    const Rect box = LetterboxRect(view.pixels, false);
-    const GamePoint at = MapMouseToGame(view.points, view.pixels, box, event.x, event.y);
-    page::ShowSystemPointer(!OverPicture(view.points, view.pixels, box, event.x, event.y));
+    const Size canvas = page::CanvasPixels();
+    const Rect box = LetterboxRect(canvas, false);
+    const GamePoint at = MapMouseToGame(canvas, canvas, box, event.x, event.y);
+    page::ShowSystemPointer(!OverPicture(canvas, canvas, box, event.x, event.y));
     pointer_.Push(MouseState{at.x, at.y, event.buttons});
   }
 }
@@ -89,6 +91,8 @@ void WebPlatform::Pause(std::uint16_t ticks) {
     YieldNowAndThen();
   } else {
     SleepUntil(pauses_.Deadline(SteadyClock::now(), ticks));
+    lastActivity_ = SteadyClock::now();
+    eagerQueries_ = kEagerQueries;
   }
   EndIfReplayRanOut();
 }
@@ -135,7 +139,10 @@ PictureState WebPlatform::Current() const {
 bool WebPlatform::PictureChanged() const { return graphics_ && shown_.Differs(Current()); }
 
 void WebPlatform::ShowIfChanged() {
-  if (PictureChanged()) page::Show(shown_.Take(Current()));
+  if (!PictureChanged()) return;
+  page::Show(shown_.Take(Current()));
+  lastActivity_ = SteadyClock::now();
+  eagerQueries_ = kEagerQueries;
 }
 
 void WebPlatform::EndIfReplayRanOut() {

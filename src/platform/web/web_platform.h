@@ -64,9 +64,9 @@ class WebPlatform final : public Platform {
   MouseState realMouse_;  // the pointer as last answered from the page
   GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
   PauseSchedule pauses_;
-  int eagerQueries_ = 0;  // queries left that do not wait, after a press or release
+  int eagerQueries_ = 0;  // queries left that do not wait, after a press, a pause or a frame
   SteadyClock::time_point start_ = SteadyClock::now();
-  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press or drawing
+  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press, pause, frame
   SteadyClock::time_point lastYield_ = SteadyClock::now();
 };
 
