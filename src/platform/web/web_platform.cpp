@@ -26,22 +26,37 @@ constexpr milliseconds kFastRunSlice{50};
 // The click's rate; the page's sound resamples it.
 constexpr int kClickRate = 48000;
 
+// A replay's screenshots, handed to the page for its result.
+class PageScreenshots final : public ScreenshotSink {
+ public:
+  void Take(const Surface& screen, const DacPalette& palette) override {
+    page::AddScreenshot(SurfaceToRgb(screen, palette));
+    ++taken_;
+  }
+  int Taken() const override { return taken_; }
+
+ private:
+  int taken_ = 0;
+};
+
 }  // namespace
 
-WebPlatform::WebPlatform(MouseContract mouse, bool fast) : mouse_(std::move(mouse)), fast_(fast) {
-  screen_->fill(0);
+WebPlatform::WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
+                         bool fast)
+    : BackendBase(std::move(mouse), std::move(screenshots)), fast_(fast) {
+  Screen().fill(0);
   page::SetClick(ClickSamples(kClickRate), kClickRate);
 }
 
 MouseState WebPlatform::Query() {
   EndIfReplayRanOut();
-  if (!mouse_.Replaying()) return LiveQuery();
-  const MouseState answer = mouse_.Query(MouseState{});
+  if (!Mouse().Replaying()) return LiveQuery();
+  const MouseState answer = Mouse().Query(MouseState{});
   arrow_ = GamePoint{answer.x, answer.y};
   if (fast_) {
     YieldNowAndThen();
   } else {
-    SleepUntil(start_ + milliseconds{mouse_.Clock().Now()});
+    SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
   }
   return answer;
 }
@@ -61,7 +76,7 @@ MouseState WebPlatform::LiveQuery() {
   // A press or a release is answered at once: the game's next few tests of
   // the mouse run without a wait, so its highlight is drawn without delay.
   if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
-  return mouse_.Query(realMouse_);
+  return Mouse().Query(realMouse_);
 }
 
 void WebPlatform::IdleWait() {
@@ -86,7 +101,7 @@ void WebPlatform::TakePointerEvents() {
 }
 
 void WebPlatform::Pause(std::uint16_t ticks) {
-  mouse_.Pause(ticks);
+  Mouse().Pause(ticks);
   if (fast_) {
     YieldNowAndThen();
   } else {
@@ -117,26 +132,27 @@ void WebPlatform::YieldNowAndThen() {
 }
 
 void WebPlatform::Click() {
-  if (!mouse_.Replaying()) page::Click();
+  if (!Mouse().Replaying()) page::Click();
   ShowIfChanged();
 }
 
 void WebPlatform::EnterGraphicsMode() {
-  graphics_ = true;
+  BackendBase::EnterGraphicsMode();
   shown_.Forget();
 }
 
 void WebPlatform::LeaveGraphicsMode() {
+  // The last picture stays on the page, under the end of the game.
   ShowIfChanged();
-  graphics_ = false;
+  BackendBase::LeaveGraphicsMode();
 }
 
 PictureState WebPlatform::Current() const {
-  return PictureState{*screen_, palette_,
-                      cursorShown_ ? std::optional<GamePoint>{arrow_} : std::nullopt};
+  return PictureState{Screen(), Palette(),
+                      CursorShown() ? std::optional<GamePoint>{arrow_} : std::nullopt};
 }
 
-bool WebPlatform::PictureChanged() const { return graphics_ && shown_.Differs(Current()); }
+bool WebPlatform::PictureChanged() const { return GraphicsMode() && shown_.Differs(Current()); }
 
 void WebPlatform::ShowIfChanged() {
   if (!PictureChanged()) return;
@@ -145,21 +161,14 @@ void WebPlatform::ShowIfChanged() {
   eagerQueries_ = kEagerQueries;
 }
 
-void WebPlatform::EndIfReplayRanOut() {
-  if (!mouse_.ReplayRanOut()) return;
-  TakeScreenshot();
-  ReportReplayRanOut(mouse_.Clock());
-}
-
-void WebPlatform::TakeScreenshot() {
-  if (mouse_.Replaying()) page::AddScreenshot(SurfaceToRgb(*screen_, palette_));
-}
-
 std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   std::optional<ReplayInput> replay;
   if (options.replay) replay.emplace(LoadReplayFile(*options.replay));
+  // A replay's screenshots go to the page; a game played by hand takes none.
+  std::unique_ptr<ScreenshotSink> screenshots;
+  if (replay) screenshots = std::make_unique<PageScreenshots>();
   MouseContract mouse(std::move(replay), nullptr);
-  return std::make_unique<WebPlatform>(std::move(mouse), options.headless);
+  return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless);
 }
 
 }  // namespace platform::web

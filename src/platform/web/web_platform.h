@@ -7,10 +7,12 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/backend_base.h"
 #include "platform/mouse_contract.h"
 #include "platform/options.h"
 #include "platform/pause_schedule.h"
 #include "platform/platform.h"
+#include "platform/screenshot_sink.h"
 #include "platform/shown_picture.h"
 #include "platform/web/pointer_queue.h"
 
@@ -18,27 +20,18 @@ namespace platform::web {
 
 using SteadyClock = std::chrono::steady_clock;
 
-class WebPlatform final : public Platform {
+class WebPlatform final : public BackendBase {
  public:
-  // fast: no real waiting (a replay run headless).
-  WebPlatform(MouseContract mouse, bool fast);
+  // fast: no real waiting (a replay run headless). screenshots may be null.
+  WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots, bool fast);
 
-  void MouseShowCursor() override { cursorShown_ = true; }
-  void MouseHideCursor() override { cursorShown_ = false; }
-  std::uint16_t MouseX() override { return Query().x; }
-  std::uint16_t MouseY() override { return Query().y; }
-  std::uint16_t MouseButtons() override { return Query().buttons; }
   void Pause(std::uint16_t ticks) override;
   void Click() override;
   void EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
-  Surface& Screen() override { return *screen_; }
-  void UploadDacPalette(const DacPalette& palette) override { palette_ = palette; }
-  void MessagesShown() override { TakeScreenshot(); }
-  void QuitBegins() override { TakeScreenshot(); }
 
  private:
-  MouseState Query();
+  MouseState Query() override;
   MouseState LiveQuery();
   // The pause of a query that finds nothing to show.
   void IdleWait();
@@ -50,16 +43,9 @@ class WebPlatform final : public Platform {
   PictureState Current() const;
   bool PictureChanged() const;
   void ShowIfChanged();
-  void EndIfReplayRanOut();
-  void TakeScreenshot();
 
-  MouseContract mouse_;
   bool fast_;
-  std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
-  DacPalette palette_{};
   ShownPicture shown_;
-  bool graphics_ = false;
-  bool cursorShown_ = false;
   PointerQueue pointer_;
   MouseState realMouse_;  // the pointer as last answered from the page
   GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
