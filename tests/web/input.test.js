@@ -9,7 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const config = require('./support/config');
-const {launch, screenPoint, canvasPixels} = require('./support/browser');
+const {launch, screenPoint, canvasPixels, settle} = require('./support/browser');
 const {playNative, makeReplay} = require('./support/native');
 
 const OPERATE = [285, 105];
@@ -33,18 +33,6 @@ after(async () => {
   await browser?.close();
   fs.rmSync(work, {recursive: true, force: true});
 });
-
-// Waits until the page has shown no new frame for a while: the game waits.
-async function settle(page) {
-  let last = -1;
-  for (let i = 0; i < 100; ++i) {
-    const shown = await page.evaluate(() => Gloam.framesShown);
-    if (shown === last) return;
-    last = shown;
-    await page.waitForTimeout(400);
-  }
-  throw new Error('the page never settled');
-}
 
 function pixel(rgb, x, y) { return [...rgb.subarray((y * 320 + x) * 3, (y * 320 + x) * 3 + 3)]; }
 

@@ -219,14 +219,20 @@ var Gloam = (function () {
     ending.hidden = false;
     const again = document.getElementById('again');
     again.focus();
+    // Only a press that begins on the button (or its key) starts the next
+    // game: the tap that ended this one must not click it too.
+    let pressed = false;
+    again.onpointerdown = function () { pressed = true; };
     return new Promise(function (resolve) {
-      again.addEventListener('click', function () {
+      again.onclick = function (event) {
+        if (!pressed && event.detail !== 0) return;
+        again.onclick = again.onpointerdown = null;
         ending.hidden = true;
         page.stdout = '';
         page.screenshots = [];
         delete window.gloambeastResult;
         resolve();
-      }, {once: true});
+      };
     });
   };
 

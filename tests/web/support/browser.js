@@ -75,4 +75,27 @@ async function canvasPixels(page) {
   return Buffer.from(b64, 'base64');
 }
 
-module.exports = {launch, playInPage, screenPoint, canvasPixels};
+// Waits until the page has shown no new frame for a while: the game waits.
+async function settle(page) {
+  let last = -1;
+  for (let i = 0; i < 100; ++i) {
+    const shown = await page.evaluate(() => Gloam.framesShown);
+    if (shown === last) return;
+    last = shown;
+    await page.waitForTimeout(400);
+  }
+  throw new Error('the page never settled');
+}
+
+// A tap or click at game pixel (gx, gy), and the page settled after it.
+async function pressAt(page, [gx, gy], how = 'tap') {
+  const p = await screenPoint(page, gx, gy);
+  if (how === 'tap') {
+    await page.touchscreen.tap(p.x, p.y);
+  } else {
+    await page.mouse.click(p.x, p.y, {button: how});
+  }
+  await settle(page);
+}
+
+module.exports = {launch, playInPage, screenPoint, canvasPixels, settle, pressAt};

@@ -1,0 +1,110 @@
+// The page around the game: the end of a game played by hand and the
+// button that starts the next, fullscreen, the canvas filling the page, and
+// the one line shown where the browser cannot run the game.
+'use strict';
+const assert = require('node:assert/strict');
+const {after, before, test} = require('node:test');
+const config = require('./support/config');
+const {launch, canvasPixels, settle, pressAt} = require('./support/browser');
+
+const START = [160, 100];
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function openPage(options = {}, initScript = null) {
+  const context = await browser.newContext({viewport: {width: 1280, height: 800}, hasTouch: true,
+                                            ...options});
+  if (initScript) await context.addInitScript(initScript);
+  const page = await context.newPage();
+  await page.goto(`file://${config.page}`);
+  return {context, page};
+}
+
+async function intoStartRoom(page) {
+  await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+  for (let i = 0; i < 2; ++i) {
+    await page.waitForTimeout(500);
+    await pressAt(page, START);
+  }
+}
+
+test('giving up by hand shows the credit line and Play again starts a new game', async () => {
+  const {context, page} = await openPage();
+  try {
+    await intoStartRoom(page);
+    await pressAt(page, [285, 105], 'left');  // Operate
+    await pressAt(page, [165, 70], 'left');   // the last row: the question
+    await pressAt(page, [200, 150], 'right');  // the right button ends
+    await pressAt(page, START);  // past the last word
+    await page.waitForSelector('#ending:not([hidden])', {timeout: 30000});
+    assert.equal(await page.textContent('#credit'), 'THANKS FOR PLAYING GLOAMBEAST');
+    const result = await page.evaluate(() => window.gloambeastResult);
+    assert.equal(result.exitCode, 0);
+    assert.equal(result.stdout, 'THANKS FOR PLAYING GLOAMBEAST\n');
+    const ending = await canvasPixels(page);
+
+    const shown = await page.evaluate(() => Gloam.framesShown);
+    await page.click('#again');
+    await page.waitForFunction((n) => Gloam.framesShown > n + 5, shown);
+    assert.equal(await page.isHidden('#ending'), true);
+    assert.equal(await page.evaluate(() => window.gloambeastResult), undefined);
+    assert.ok(!(await canvasPixels(page)).equals(ending), 'the canvas still shows the ending');
+    // The new game plays: into its start room, and the question again.
+    await settle(page);
+    await intoStartRoom(page);
+    await pressAt(page, [285, 105], 'left');
+    await pressAt(page, [165, 70], 'left');
+    await pressAt(page, [200, 150], 'right');
+    await pressAt(page, START);
+    await page.waitForSelector('#ending:not([hidden])', {timeout: 30000});
+  } finally {
+    await context.close();
+  }
+});
+
+test('the canvas fills the page in both orientations, at the screen\'s own density', async () => {
+  for (const viewport of [{width: 390, height: 844}, {width: 844, height: 390}]) {
+    const {context, page} = await openPage({viewport, deviceScaleFactor: 2});
+    try {
+      await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+      const size = await page.evaluate(() => Gloam.canvasPixels());
+      assert.deepEqual(size, {width: viewport.width * 2, height: viewport.height * 2});
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test('the fullscreen button, F11 and Alt+Enter switch fullscreen', async () => {
+  const {context, page} = await openPage();
+  try {
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await page.keyboard.press('F11');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    await page.keyboard.press('Alt+Enter');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    assert.equal(await fullscreen(), true);
+  } finally {
+    await context.close();
+  }
+});
+
+for (const [what, script, line] of [
+  ['WebAssembly', () => { delete window.WebAssembly; }, /needs WebAssembly/],
+  ['a canvas', () => { HTMLCanvasElement.prototype.getContext = () => null; }, /draw on a canvas/],
+]) {
+  test(`a browser without ${what} shows one line saying so`, async () => {
+    const {context, page} = await openPage({}, script);
+    try {
+      await page.waitForSelector('#message:not([hidden])');
+      const text = await page.textContent('#message');
+      assert.match(text, line);
+      assert.doesNotMatch(text, /\n/);
+    } finally {
+      await context.close();
+    }
+  });
+}
