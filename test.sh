@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors, runs clang-tidy on the sources,
-# and runs every test: once as built, once more under the address and
-# undefined-behaviour sanitizers with leak checking, then a minute of fuzzing
-# for each file reader.
+# and runs every test: once as built, then the browser build in headless
+# chromium, once more under the address and undefined-behaviour sanitizers
+# with leak checking, then a minute of fuzzing for each file reader.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh xvfb xauth libxtst-dev
@@ -10,5 +10,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON
 cmake --build build -j"$(nproc)"
 scripts/tidy.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+./web.sh
+tests/web/run.sh
 scripts/sanitize.sh build-asan
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
