@@ -18,7 +18,8 @@ cmake --build build -j"$(nproc)" --target gloam_data >/dev/null
 # Debian's emcc needs Debian's own JavaScript modules when another node
 # comes first on PATH.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGLOAM_WEB_DATA="$PWD/build/data" >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGLOAM_WEB_DATA="$PWD/build/data" \
+  > /dev/null 2> >(grep -v "^configure:" >&2)
 cmake --build build-web -j"$(nproc)"
 ls -l build-web/gloambeast.html
 

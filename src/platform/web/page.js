@@ -205,7 +205,11 @@ var Gloam = (function () {
     }
     return btoa(text);
   }
-  page.addScreenshot = function (rgb) { page.screenshots.push(base64(rgb)); };
+  page.screenshotTimes = [];  // performance.now() of each, for measuring
+  page.addScreenshot = function (rgb) {
+    page.screenshots.push(base64(rgb));
+    page.screenshotTimes.push(performance.now());
+  };
 
   let replayProblem = null;
   page.gameEnded = function (exitCode) {
@@ -237,7 +241,10 @@ var Gloam = (function () {
   };
 
   // ---- The command line the page gives the game.
-  const replayName = new URLSearchParams(location.search).get('replay');
+  // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the
+  // wall clock as a window does.
+  const query = new URLSearchParams(location.search);
+  const replayName = query.get('replay');
   Module['arguments'] = ['--data', '/data'];
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
@@ -252,7 +259,8 @@ var Gloam = (function () {
     // with no way out of that folder.
     const parts = replayName.split('/').filter(function (p) { return p && p !== '.' && p !== '..'; });
     const path = '/replay/' + (parts.join('/') || 'unnamed');
-    Module['arguments'].push('--replay', path, '--headless');
+    Module['arguments'].push('--replay', path);
+    if (!query.has('realtime')) Module['arguments'].push('--headless');
     // After the picture files' own step, which is queued there already.
     Module['preRun'] = [].concat(Module['preRun'] || [], function () {
       addRunDependency('replay');
