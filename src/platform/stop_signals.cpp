@@ -1,5 +1,6 @@
 #include "platform/stop_signals.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -10,12 +11,13 @@ namespace {
 
 volatile std::sig_atomic_t caught = 0;
 pid_t mainThread = 0;
+pthread_t mainPthread{};
 
 void OnStopSignal(int signal) {
   // A thread of a library may get the signal; the main thread is the one
   // that may be blocked in a read, so it gets it too.
   if (::gettid() != mainThread) {
-    ::tgkill(::getpid(), mainThread, signal);
+    ::pthread_kill(mainPthread, signal);
     return;
   }
   if (caught != 0) {
@@ -29,6 +31,7 @@ void OnStopSignal(int signal) {
 
 void CatchStopSignals() {
   mainThread = ::gettid();
+  mainPthread = ::pthread_self();
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
