@@ -151,20 +151,25 @@ var Gloam = (function () {
   canvas.addEventListener('pointercancel', function (event) { queuePointer(event, 0); });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
-  // ---- The click: WebAudio, allowed once the player has pressed.
-  let audio = null, clickSamples = null, clickRate = 0, clickBuffer = null;
+  // ---- The click: WebAudio, allowed once the player has pressed. The
+  // sound rests while the game is quiet (a running context costs processor
+  // time even in silence); each press wakes it before the game clicks.
+  const kRestAfterMs = 3000;
+  let audio = null, clickSamples = null, clickRate = 0, clickBuffer = null, restTimer = 0;
+  function restLater() {
+    clearTimeout(restTimer);
+    restTimer = setTimeout(function () {
+      if (audio && audio.state === 'running') audio.suspend().catch(function () {});
+    }, kRestAfterMs);
+  }
   function unlockSound() {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!audio && Context) audio = new Context();
-    if (audio && audio.state !== 'running') audio.resume().catch(function () {});
+    if (!audio) return;
+    if (audio.state !== 'running') audio.resume().catch(function () {});
+    restLater();
   }
-  page.setClick = function (samples, rate) {
-    clickSamples = samples;
-    clickRate = rate;
-    clickBuffer = null;
-  };
-  page.click = function () {
-    if (!audio || audio.state !== 'running' || !clickSamples) return;
+  function playClick() {
     if (!clickBuffer) {
       clickBuffer = audio.createBuffer(1, clickSamples.length, clickRate);
       const channel = clickBuffer.getChannelData(0);
@@ -175,6 +180,20 @@ var Gloam = (function () {
     source.connect(audio.destination);
     source.start();
     ++page.clicksSounded;
+    restLater();
+  }
+  page.setClick = function (samples, rate) {
+    clickSamples = samples;
+    clickRate = rate;
+    clickBuffer = null;
+  };
+  page.click = function () {
+    if (!audio || !clickSamples) return;  // no press yet: no sound allowed
+    if (audio.state === 'running') {
+      playClick();
+    } else {
+      audio.resume().then(playClick, function () {});
+    }
   };
 
   // ---- Fullscreen: the button, F11 and Alt+Enter.
