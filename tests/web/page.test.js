@@ -33,7 +33,11 @@ test('giving up by hand shows the credit line and Play again starts a new game',
   const {context, page} = await openPage();
   try {
     await intoStartRoom(page);
+    // The sound rests while nothing happens, and still clicks at the next pick.
+    await page.waitForTimeout(3500);
+    const clicks = await page.evaluate(() => Gloam.clicksSounded);
     await pressAt(page, [285, 105], 'left');  // Operate
+    assert.ok(await page.evaluate(() => Gloam.clicksSounded) > clicks, 'no click after a rest');
     await pressAt(page, [165, 70], 'left');   // the last row: the question
     await pressAt(page, [200, 150], 'right');  // the right button ends
     await pressAt(page, START);  // past the last word
