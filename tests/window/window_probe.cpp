@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "game_process.h"
+#include "temp_dir.h"
 #include "x_client.h"
 
 namespace {
@@ -51,23 +52,12 @@ std::string DisplayName() {
   return display;
 }
 
-// The game measured starts from its defaults, whatever settings the one
-// measuring keeps: it gets a configuration folder of its own.
-struct FreshConfigFolder {
-  std::string path = "/tmp/gloam-probe-XXXXXX";
-  FreshConfigFolder() {
-    if (::mkdtemp(path.data()) == nullptr) Stop("no temporary folder");
-  }
-  ~FreshConfigFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 void Launch(Session& s, const std::vector<std::string>& game) {
-  static const FreshConfigFolder config;
+  // The game measured starts from its defaults, whatever settings the one
+  // measuring keeps: it gets a configuration folder of its own.
+  static const gloamtest::TempDir config;
   s.game.emplace(game, DisplayName(), "/dev/null",
-                 window::GameProcess::Environment{{"XDG_CONFIG_HOME", config.path}});
+                 window::GameProcess::Environment{{"XDG_CONFIG_HOME", config.Path().string()}});
   const auto found = s.x.FindGameWindow(s.game->Pid(), 20s);
   if (!found) Stop("no game window appeared");
   s.window = *found;
