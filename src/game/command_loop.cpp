@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "game/message_panel.h"
 #include "game/mouse_waits.h"
+#include "game/read_aloud.h"
 #include "game/rooms/rooms.h"
 #include "game/screen_layout.h"
 #include "game/title.h"
@@ -28,6 +29,7 @@ void DrawVerbFrame(Verb verb, std::uint8_t colour) {
 void ChooseVerb(Verb verb) {
   gameState.verb = verb;
   DrawVerbFrame(verb, 15);
+  SayVerb(verb);
 }
 
 // One look at the verb buttons. Every comparison asks the mouse afresh.
@@ -71,6 +73,7 @@ ObjectId TryObject() {
 ObjectId PickObject() {
   ObjectId object = NoObject;
   while (object == NoObject) object = TryObject();
+  SayObject(object);
   return object;
 }
 

@@ -1,5 +1,6 @@
 #include "game/endings.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "game/creature.h"
 #include "game/message_panel.h"
 #include "game/mouse_waits.h"
+#include "game/read_aloud.h"
 #include "game/screen_layout.h"
 #include "game/startup.h"
 #include "gfx/surface.h"
@@ -82,17 +84,22 @@ void WinEnding() {
   gfx::ClearScreen();
   constexpr AssetRow kLower = RowOf(Asset::picTitleLower);
   gfx::DrawBlock(kLower.x1, kLower.y1, picTitleLower);
-  gfx::DrawText(10, 10, "HERE YOU ARE, FIVE YEARS OLD AND YOU");
-  gfx::DrawText(10, 20, "HAVE SOLVED THE MYSTERY WITH THE NOT");
-  gfx::DrawText(10, 30, "SO BOGUS GLOAMBEAST, AND MAYBE SAVED");
-  gfx::DrawText(10, 40, "THE WORLD");
+  constexpr std::array<std::string_view, 4> kClosing = {
+      "HERE YOU ARE, FIVE YEARS OLD AND YOU", "HAVE SOLVED THE MYSTERY WITH THE NOT",
+      "SO BOGUS GLOAMBEAST, AND MAYBE SAVED", "THE WORLD"};
+  for (std::size_t k = 0; k < kClosing.size(); ++k) {
+    gfx::DrawText(10, static_cast<std::int16_t>(10 + 10 * k), kClosing[k]);
+  }
+  SayLines(kClosing);
   GrabAsset(Asset::spriteWalker);
   constexpr AssetRow kWalker = RowOf(Asset::spriteWalker);
   for (std::int16_t x = kWalker.x1 + 1; x <= gfx::kScreenWidth; ++x) {
     gfx::DrawBlock(x, kWalker.y1, spriteWalker);
     platform::Pause(2);
   }
-  gfx::DrawText(10, 55, "PRESS MOUSE BOTTON TO END");
+  constexpr std::string_view kPrompt = "PRESS MOUSE BOTTON TO END";
+  gfx::DrawText(10, 55, kPrompt);
+  SayLines(std::span(&kPrompt, 1));
   WaitUntilButton();  // a button already held ends it at once
   gfx::ClearScreen();
   QuitProgram();

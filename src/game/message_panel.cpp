@@ -1,6 +1,7 @@
 #include "game/message_panel.h"
 
 #include "game/game_state.h"
+#include "game/read_aloud.h"
 #include "game/screen_layout.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
@@ -18,6 +19,7 @@ void ShowMessages() {
     gfx::DrawText(kMessageX, static_cast<std::int16_t>(kFirstMessageY + kMessageLineHeight * k),
                   lines[k].Text());  // "" draws nothing
   }
+  SayAnswer(lines);
   for (MessageLine& line : lines) line.Clear();
   platform::MessagesShown();
 }

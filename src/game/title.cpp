@@ -4,6 +4,7 @@
 #include "game/assets.h"
 #include "game/game_state.h"
 #include "game/mouse_waits.h"
+#include "game/read_aloud.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
 #include "platform/platform.h"
@@ -13,6 +14,7 @@ namespace game {
 void TitleSequence() {
   pictures::LoadPicturePalette(kTitleFile);
   pictures::LoadPicture(kTitleFile);
+  SayTitle();
   GrabAsset(Asset::picTitleLower);
   GrabAsset(Asset::spriteWalker);
 
@@ -50,6 +52,7 @@ void EnterPlayScreen() {
   gfx::ClearScreen();
   pictures::LoadPicturePalette(kPlayScreenFile);
   pictures::LoadPicture(kPlayScreenFile);
+  SayPlayScreen();
   gameState.room = RoomId::StartRoom;
   // The press that ended the title does not dismiss the play screen.
   WaitUntilNoButton();
