@@ -13,6 +13,7 @@
 #include "platform/options.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "platform/read_aloud.h"
 #include "platform/replay/recorder.h"
 #include "platform/replay/replay_backend.h"
 #include "platform/replay/replay_file.h"
@@ -50,7 +51,9 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   }
   platform::MouseContract mouse(std::move(replay), std::move(recorder));
   if (options.headless) {
-    return std::make_unique<platform::ReplayBackend>(std::move(mouse), std::move(screenshots));
+    return std::make_unique<platform::ReplayBackend>(
+        std::move(mouse), std::move(screenshots),
+        std::make_unique<platform::ReadAloud>(options.readAloud, options.speechLog, nullptr));
   }
   return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots));
 }

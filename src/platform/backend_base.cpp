@@ -4,8 +4,19 @@
 
 namespace platform {
 
-BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots)
-    : mouse_(std::move(mouse)), screenshots_(std::move(screenshots)) {}
+BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
+                         std::unique_ptr<ReadAloud> readAloud)
+    : mouse_(std::move(mouse)),
+      screenshots_(std::move(screenshots)),
+      readAloud_(std::move(readAloud)) {}
+
+void BackendBase::Say(const Utterance& utterance) {
+  if (readAloud_) readAloud_->Say(utterance, mouse_.Clock().Now());
+}
+
+void BackendBase::ToggleReadAloud() {
+  if (readAloud_) readAloud_->Toggle(mouse_.Clock().Now());
+}
 
 void BackendBase::EndIfReplayRanOut() {
   if (!mouse_.ReplayRanOut()) return;

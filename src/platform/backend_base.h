@@ -1,8 +1,8 @@
 #pragma once
 // What every backend keeps the same way: the mouse contract every query and
 // pause goes through, the screen the game draws into and the palette last
-// uploaded, the pointer's show and hide, graphics mode, and the screenshots
-// taken at the game's two points. A backend adds how it answers a query,
+// uploaded, the pointer's show and hide, graphics mode, the screenshots
+// taken at the game's two points, and reading aloud. A backend adds how it answers a query,
 // pauses, clicks and shows the picture.
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "platform/mouse_contract.h"
 #include "platform/platform.h"
 #include "platform/screenshot_sink.h"
+#include "platform/read_aloud.h"
 #include "platform/surface.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ class BackendBase : public Platform {
 
   void MessagesShown() override { TakeScreenshot(); }
   void QuitBegins() override { TakeScreenshot(); }
+  void Say(const Utterance& utterance) override;
 
   // What the game has set, as the backend shows it and tests read it.
   const Surface& Screen() const { return *screen_; }
@@ -40,8 +42,10 @@ class BackendBase : public Platform {
   int ScreenshotsTaken() const { return screenshots_ ? screenshots_->Taken() : 0; }
 
  protected:
-  // screenshots may be null: no screenshots are taken.
-  BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots);
+  // screenshots may be null: no screenshots are taken; readAloud may be
+  // null: nothing is read aloud.
+  BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
+              std::unique_ptr<ReadAloud> readAloud = nullptr);
 
   // One MouseX, MouseY or MouseButtons query, answered through Mouse().
   virtual MouseState Query() = 0;
@@ -52,10 +56,16 @@ class BackendBase : public Platform {
   // its last screenshot and ends the run.
   void EndIfReplayRanOut();
   void TakeScreenshot();
+  // The R key.
+  void ToggleReadAloud();
+  // A backend whose voice needs what the backend holds (its sound) stops it
+  // first, in its destructor.
+  void StopReadingAloud() { readAloud_.reset(); }
 
  private:
   MouseContract mouse_;
   std::unique_ptr<ScreenshotSink> screenshots_;
+  std::unique_ptr<ReadAloud> readAloud_;
   std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
   DacPalette palette_{};
   bool cursorShown_ = false;

@@ -27,10 +27,13 @@ constexpr std::string_view kUsage =
     "  --scale N          open a window N x 320 by N x 240: each pixel N wide, 1.2 N tall (1-10)\n"
     "  --integer-scaling  whole-number scales only, perfectly sharp (4 x 5 on a 1080-line screen)\n"
     "  --square-pixels    keep the pixels square instead of 4:3\n"
+    "  --read-aloud       read every answer and every word clicked aloud\n"
+    "  --speech-log FILE  write each thing read aloud to FILE, one line with its time\n"
     "  -h, --help         show this text\n"
     "  -V, --version      show the version\n"
     "  (--scale=3 and --data=DIR work as well)\n"
-    "keys: F11 or Alt+Enter fullscreen, Escape leave fullscreen, F12 save a picture\n";
+    "keys: F11 or Alt+Enter fullscreen, Escape leave fullscreen, F12 save a picture,\n"
+    "      R read aloud or quiet\n";
 
 CommandLine Reject(std::string error) {
   CommandLine rejected;
@@ -90,6 +93,10 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       rejected = pathOption(options.record, "a file");
     } else if (arg == "--replay") {
       rejected = pathOption(options.replay, "a file");
+    } else if (arg == "--speech-log") {
+      rejected = pathOption(options.speechLog, "a file");
+    } else if (arg == "--read-aloud") {
+      rejected = flag(options.readAloud);
     } else if (arg == "--screenshots") {
       rejected = pathOption(options.screenshots, "a directory");
     } else if (arg == "--headless") {

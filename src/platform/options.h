@@ -13,8 +13,9 @@ namespace platform {
 
 struct Options {
   std::filesystem::path data = ".";
-  std::optional<std::filesystem::path> record, replay, screenshots;
+  std::optional<std::filesystem::path> record, replay, screenshots, speechLog;
   bool headless = false, fullscreen = false, squarePixels = false, integerScaling = false;
+  bool readAloud = false;
   int scale = 0;  // 0: the largest that fits
 };
 
@@ -30,9 +31,9 @@ struct CommandLine {
 // args: the arguments after the program name.
 // --data DIR, --record FILE, --replay FILE, --headless (needs --replay),
 // --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
-// --integer-scaling, -h/--help, -V/--version; "--name=value" for those with
-// a value. Help and version win over every other mistake but an unknown or
-// doubled argument.
+// --integer-scaling, --read-aloud, --speech-log FILE, -h/--help, -V/--version;
+// "--name=value" for those with a value. Help and version win over every
+// other mistake but an unknown or doubled argument.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();

@@ -35,5 +35,6 @@ Surface& Screen() { return Current().Screen(); }
 void UploadDacPalette(const DacPalette& palette) { Current().UploadDacPalette(palette); }
 void MessagesShown() { Current().MessagesShown(); }
 void QuitBegins() { Current().QuitBegins(); }
+void Say(const Utterance& utterance) { Current().Say(utterance); }
 
 }  // namespace platform

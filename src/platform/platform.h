@@ -1,15 +1,28 @@
 #pragma once
 // What the game needs of the machine, and nothing more: the mouse, the tick
-// pause, the click, the display and its palette, and two points where a
-// backend may take a screenshot. The backends (sdl/, replay/) implement it
+// pause, the click, the display and its palette, two points where a
+// backend may take a screenshot, and what to read aloud. The backends (sdl/, replay/) implement it
 // on BackendBase, which holds what they share; the game cannot tell which
 // one runs.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/surface.h"
 
 namespace platform {
+
+// One thing to read aloud: the text as the screen shows it (capitals, the
+// lines of an answer joined by single spaces) and the words for the voice.
+struct Utterance {
+  // A pick is the name of the verb or object just clicked: what is said next
+  // follows it instead of cutting it short, so the child hears the name of
+  // what was clicked and then the answer.
+  enum class Kind { Text, Pick };
+  std::string shown;
+  std::string spoken;
+  Kind kind = Kind::Text;
+};
 
 class Platform {
  public:
@@ -41,6 +54,10 @@ class Platform {
   // Screenshot points: after each answer in the panel, and as the program ends.
   virtual void MessagesShown() = 0;
   virtual void QuitBegins() = 0;
+
+  // Reads aloud beside the game, if reading aloud is on: returns at once and
+  // changes nothing the game sees.
+  virtual void Say(const Utterance& utterance) = 0;
 };
 
 // The one backend of this run. Install before the game starts.
@@ -62,5 +79,6 @@ Surface& Screen();
 void UploadDacPalette(const DacPalette& palette);
 void MessagesShown();
 void QuitBegins();
+void Say(const Utterance& utterance);
 
 }  // namespace platform

@@ -34,6 +34,7 @@ class NullPlatform : public platform::Platform {
   }
   void MessagesShown() override {}
   void QuitBegins() override {}
+  void Say(const platform::Utterance&) override {}
 
   int DriverCalls() const { return shows + hides; }
 

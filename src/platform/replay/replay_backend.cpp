@@ -4,8 +4,9 @@
 
 namespace platform {
 
-ReplayBackend::ReplayBackend(MouseContract contract, std::unique_ptr<ScreenshotWriter> screenshots)
-    : BackendBase(std::move(contract), std::move(screenshots)) {}
+ReplayBackend::ReplayBackend(MouseContract contract, std::unique_ptr<ScreenshotWriter> screenshots,
+                             std::unique_ptr<ReadAloud> readAloud)
+    : BackendBase(std::move(contract), std::move(screenshots), std::move(readAloud)) {}
 
 ReplayBackend::ReplayBackend(std::vector<ReplayEvent> events,
                              std::optional<std::filesystem::path> screenshotDir)

@@ -18,8 +18,11 @@ namespace platform {
 
 class ReplayBackend : public BackendBase {
  public:
-  // screenshots may be null: no screenshots are taken.
-  ReplayBackend(MouseContract contract, std::unique_ptr<ScreenshotWriter> screenshots);
+  // screenshots may be null: no screenshots are taken; readAloud may be
+  // null: nothing is read aloud. Headless there is no sound: reading aloud
+  // writes only its log.
+  ReplayBackend(MouseContract contract, std::unique_ptr<ScreenshotWriter> screenshots,
+                std::unique_ptr<ReadAloud> readAloud = nullptr);
   explicit ReplayBackend(std::vector<ReplayEvent> events,
                          std::optional<std::filesystem::path> screenshotDir = std::nullopt);
 
