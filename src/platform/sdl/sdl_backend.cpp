@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/settings.h"
 #include "platform/user_folders.h"
+#include "platform/sdl/voice_player.h"
 
 namespace platform {
 
@@ -32,8 +33,10 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
     kept = std::make_unique<KeptSettings>(*file, saved);
   }
   try {
-    return std::make_unique<sdl::SdlPlatform>(window, std::move(kept), std::move(mouse),
-                                              std::move(screenshots));
+    return std::make_unique<sdl::SdlPlatform>(
+        window, std::move(kept), std::move(mouse), std::move(screenshots),
+        std::make_unique<ReadAloud>(options.readAloud, options.speechLog,
+                                    std::make_unique<sdl::VoicePlayer>()));
   } catch (const sdl::DisplayError& error) {
     EndProgram(1, std::string("cannot open a window: ") + error.what());
   }

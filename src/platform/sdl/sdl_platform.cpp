@@ -43,14 +43,17 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
-                         MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots)
-    : BackendBase(std::move(mouse), std::move(screenshots)),
+                         MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
+                         std::unique_ptr<ReadAloud> readAloud)
+    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)),
       window_(settings),
       kept_(std::move(kept)) {
   foreignClose_.Watch(window_.Handle());
 }
 
 SdlPlatform::~SdlPlatform() {
+  // The voice goes first: it plays through SDL's audio, which the session ends.
+  StopReadingAloud();
   if (foreignClose_.WindowGone()) session_.LeaveVideoToTheProcess();
 }
 
@@ -167,6 +170,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         KeepFullscreen();
       }
       if (event.key.keysym.sym == SDLK_F12) SayInTitle(SavePicture(Screen(), Palette()));
+      if (event.key.keysym.sym == SDLK_r) ToggleReadAloud();
       break;
     case SDL_RENDER_DEVICE_RESET:
       window_.RecreateTextures();

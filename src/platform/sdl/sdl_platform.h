@@ -27,7 +27,8 @@ class SdlPlatform final : public BackendBase {
   // Throws DisplayError when no window opens. kept may be null: a replay
   // keeps no settings.
   SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
-              MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots);
+              MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
+              std::unique_ptr<ReadAloud> readAloud);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -41,7 +42,8 @@ class SdlPlatform final : public BackendBase {
   // The pause of a query that finds nothing to show.
   void IdleWait();
   // Handles every queued event: closing ends the run, the keys of the
-  // window (fullscreen, screenshot), and in a live game the pointer moves.
+  // window (fullscreen, screenshot, reading aloud), and in a live game the
+  // pointer moves.
   void PumpEvents();
   // The same without asking the system for new events first; reads the
   // real mouse afterwards.
