@@ -1,8 +1,8 @@
 #include "platform/read_aloud.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace platform {
@@ -12,10 +12,7 @@ ReadAloud::ReadAloud(bool on, const std::optional<std::filesystem::path>& logFil
     : on_(on), logFile_(logFile), voice_(std::move(voice)) {
   if (!logFile_) return;
   log_.open(*logFile_, std::ios::binary | std::ios::trunc);
-  if (!log_) {
-    std::fprintf(stderr, "gloambeast: cannot create speech log %s\n", logFile_->string().c_str());
-    throw ProgramExit{kExitCannotCreate};
-  }
+  if (!log_) EndProgram(kExitCannotCreate, "cannot create speech log " + logFile_->string());
 }
 
 void ReadAloud::Say(const Utterance& utterance, std::uint64_t clockMs) {
