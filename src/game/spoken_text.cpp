@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, 3> kSentenceEnds = {
     "BEGIN",                    // CLICK TO / BEGIN, then the play screen's help
 };
 
-// The game's own words and marks, as the voice should say them. Tried in
-// this order; a word matches only whole.
+// The game's own words and marks, as the voice should say them, line by
+// line. Tried in this order; a word matches only whole.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSaidAs = {{
     {"YYYYYYYEEEEEEEEEEEEEEES", "YEEEES"},  // a long happy yes
     {"GLOAMBEAST", "GLOAM BEAST"},          // one name, not spelled out
@@ -76,14 +76,15 @@ std::string SpokenText(std::span<const std::string_view> lines) {
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    if (!text.empty()) text += ' ';
-    text += lines[i];
-    if (EndsSentence(lines, i) && !EndsWithStop(lines[i])) {
-      if (text.back() == ',') text.pop_back();
-      text += '.';
+    std::string said(lines[i]);
+    for (const auto& [from, to] : kSaidAs) Replace(said, from, to);
+    if (EndsSentence(lines, i) && !EndsWithStop(said)) {
+      if (said.back() == ',') said.pop_back();
+      said += '.';
     }
+    if (!text.empty()) text += ' ';
+    text += said;
   }
-  for (const auto& [from, to] : kSaidAs) Replace(text, from, to);
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
