@@ -1,5 +1,6 @@
 #include "platform/sdl/voice_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -7,6 +8,12 @@
 #include "platform/sdl/flite_speech.h"
 
 namespace platform::sdl {
+namespace {
+
+// Quieter than this is the silence around the words (of 32767).
+constexpr std::int16_t kAudible = 256;
+
+}  // namespace
 
 VoicePlayer::~VoicePlayer() {
   {
@@ -57,7 +64,7 @@ void VoicePlayer::OpenDevice(int sampleRate) {
   want.freq = sampleRate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
-  want.samples = 512;
+  want.samples = 256;  // 16 ms
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
     std::fprintf(stderr, "gloambeast: reading aloud is silent: no sound device (%s)\n",
