@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-          libbenchmark-dev librsvg2-bin netpbm python3 "$@")
+          libbenchmark-dev librsvg2-bin netpbm python3 flite1-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,39 @@
+// The game-clock time of every screenshot a replay gives (after each answer
+// and at the end), from a headless run: one number a line.
+//   answer_times DATA_DIR REPLAY
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "game/startup.h"
+#include "pictures/picture_files.h"
+#include "platform/program_exit.h"
+#include "platform/replay/replay_backend.h"
+#include "platform/replay/replay_file.h"
+
+namespace {
+
+class Timed : public platform::ReplayBackend {
+ public:
+  using ReplayBackend::ReplayBackend;
+  void MessagesShown() override { Print(); }
+  void QuitBegins() override { Print(); }
+
+ private:
+  void Print() { std::printf("%llu\n", static_cast<unsigned long long>(Clock().Now())); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 64;
+  try {
+    pictures::SetDataDirectory(argv[1]);
+    platform::Install(std::make_unique<Timed>(platform::LoadReplayFile(argv[2])));
+    game::RunGame();
+  } catch (const platform::ProgramExit& exit) {
+    platform::Uninstall();
+    return exit.code;
+  }
+  return 0;
+}
