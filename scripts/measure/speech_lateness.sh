@@ -32,7 +32,7 @@ done
 python3 - "$work" "$rounds" <<'PY'
 import os, sys
 work, rounds = sys.argv[1], int(sys.argv[2])
-clock = [int(x) for x in open(os.path.join(work, "clock"))]
+clock = [int(x) for x in open(os.path.join(work, "clock")) if x.strip().isdigit()]
 for speech in ("off", "on"):
     worst = []
     for r in range(1, rounds + 1):

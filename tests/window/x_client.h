@@ -48,7 +48,7 @@ class XClient {
   // letterboxed at 4:3 in the window.
   std::pair<int, int> GameToWindow(WindowId window, int x, int y);
 
-  // Pointer and buttons through XTest (false when XTest is missing).
+  // Pointer, buttons and keys through XTest (false when XTest is missing).
   bool MoveTo(WindowId window, int x, int y);
   bool Button(int button, bool down);
   // Presses and releases a key (an X keysym name: "F12", "F11") through XTest
