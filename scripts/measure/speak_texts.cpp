@@ -51,10 +51,7 @@ std::string Reference(std::string spoken) {
   }
   std::istringstream in(words);
   std::string out;
-  for (std::string word; in >> word;) {
-    if (word == "yeeees") word = "yes";
-    out += (out.empty() ? "" : " ") + word;
-  }
+  for (std::string word; in >> word;) out += (out.empty() ? "" : " ") + word;
   return out;
 }
 

@@ -17,9 +17,12 @@ constexpr std::array<std::string_view, 3> kSentenceEnds = {
 
 // The game's own words and marks, as the voice should say them, line by
 // line. Tried in this order; a word matches only whole.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kSaidAs = {{
-    {"YYYYYYYEEEEEEEEEEEEEEES", "YEEEES"},  // a long happy yes
-    {"GLOAMBEAST", "GLOAM BEAST"},          // one name, not spelled out
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kSaidAs = {{
+    // a long happy yes: a voice spells the long one out, and drawn out as
+    // "yeeees" it is heard as "you you"
+    {"YYYYYYYEEEEEEEEEEEEEEES,", "YES!"},
+    {"YYYYYYYEEEEEEEEEEEEEEES", "YES!"},
+    {"GLOAMBEAST", "GLOAM BEAST"},  // one name, not spelled out
     {"THE THE", "THE"},
     {"SQUEASE", "SQUEEZE"},
     {"SWEAT", "SWEET"},

@@ -32,7 +32,7 @@ TEST(SpokenText, SentencesLowerCaseAndTheGamesOddWords) {
        "you hang the rope back on the hook."},
       {{"YYYYYYYEEEEEEEEEEEEEEES,", "THAT'S THE WAY TO OPEN THE DOOR"},
        "YYYYYYYEEEEEEEEEEEEEEES, THAT'S THE WAY TO OPEN THE DOOR",
-       "yeeees, that's the way to open the door."},
+       "yes! that's the way to open the door."},
       {{"A NEW ROOM AND", "WHAT'S THAT...", "WASN'T IT THE GLOAMBEAST"},
        "A NEW ROOM AND WHAT'S THAT... WASN'T IT THE GLOAMBEAST",
        "a new room and what's that... wasn't it the gloam beast."},
