@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/label_texts.h"
 #include "game/spoken_text.h"
+#include "game_texts.h"
 
 extern "C" {
 cst_voice* register_cmu_us_kal(const char*);
@@ -27,21 +27,6 @@ cst_voice* register_cmu_us_awb(const char*);
 }
 
 namespace {
-
-std::vector<std::vector<std::string>> Texts(const char* file) {
-  std::vector<std::vector<std::string>> texts;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> lines;
-    std::istringstream parts(line);
-    for (std::string part; std::getline(parts, part, '|');) lines.push_back(part);
-    texts.push_back(lines);
-  }
-  for (const auto& label : game::LabelTexts()) texts.push_back({std::string(label.text)});
-  for (const auto& text : game::ScreenTexts()) texts.push_back({std::string(text.text)});
-  return texts;
-}
 
 // The words as a listener should hear them: the voice's words without marks.
 std::string Reference(std::string spoken) {
@@ -75,7 +60,7 @@ int main(int argc, char** argv) {
   feat_set_float(voice->features, "duration_stretch", std::stof(argv[2]));
   const bool raw = std::string(argv[3]) == "raw";
   int n = 0;
-  for (const auto& text : Texts(argv[4])) {
+  for (const auto& text : gloamtest::ReadGameTexts(argv[4])) {
     const std::vector<std::string_view> lines(text.begin(), text.end());
     const std::string spoken = game::SpokenText(lines);
     const std::string said = raw ? game::ShownText(lines) : spoken;

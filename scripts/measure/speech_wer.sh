@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 scripts/ensure-packages.sh pocketsphinx pocketsphinx-en-us sox
 cmake --build "$build" -j"$(nproc)" --target gloam_game >/dev/null
 tool="$build/speak_texts"
-c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc scripts/measure/speak_texts.cpp \
+c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc -Itests/support scripts/measure/speak_texts.cpp \
   "$build/src/game/libgloam_game.a" -lflite_cmu_us_kal -lflite_cmu_us_kal16 -lflite_cmu_us_slt \
   -lflite_cmu_us_rms -lflite_cmu_us_awb -lflite_usenglish -lflite_cmulex -lflite -lm -o "$tool"
 work=$(mktemp -d)

@@ -1,5 +1,5 @@
 // Time from an answer handed to the desktop voice to its first audible
-// sample handed to SDL's audio device, for every answer of the game. Linked
+// sample handed to SDL's audio device, for every text of the game. Linked
 // with --wrap=SDL_QueueAudio, so every piece the voice queues is seen here
 // as it goes to the device; the device's own buffer (256 samples, 16 ms)
 // comes on top.
@@ -11,13 +11,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/spoken_text.h"
+#include "game_texts.h"
 #include "platform/sdl/voice_player.h"
 
 namespace {
@@ -40,13 +39,8 @@ extern "C" int __wrap_SDL_QueueAudio(SDL_AudioDeviceID device, const void* data,
 int main(int argc, char** argv) {
   if (argc != 2 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 64;
   std::vector<std::string> answers;
-  std::ifstream in(argv[1]);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> parts;
-    std::istringstream split(line);
-    for (std::string part; std::getline(split, part, '|');) parts.push_back(part);
-    const std::vector<std::string_view> lines(parts.begin(), parts.end());
+  for (const auto& text : gloamtest::ReadGameTexts(argv[1])) {
+    const std::vector<std::string_view> lines(text.begin(), text.end());
     answers.push_back(game::SpokenText(lines));
   }
   std::vector<double> ms;

@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 tool="$build/voice_latency"
-c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc $(pkg-config --cflags sdl2) \
+c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc -Itests/support $(pkg-config --cflags sdl2) \
   scripts/measure/voice_latency.cpp "$build/src/platform/sdl/libgloam_platform_sdl.a" \
   "$build/src/game/libgloam_game.a" "$build/src/platform/libgloam_platform.a" \
   -lflite_cmu_us_rms -lflite_usenglish -lflite_cmulex -lflite -lm $(pkg-config --libs sdl2) \

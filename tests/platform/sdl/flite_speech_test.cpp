@@ -9,35 +9,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/label_texts.h"
 #include "game/spoken_text.h"
+#include "game_texts.h"
 
 namespace platform::sdl {
 namespace {
-
-// Every text of the game as its panel lines: the answers from the list the
-// measurements share, the labels and the lettering from the game's tables.
-std::vector<std::vector<std::string>> GameTexts() {
-  std::vector<std::vector<std::string>> texts;
-  std::ifstream in(GLOAM_GAME_TEXTS);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> lines;
-    std::istringstream parts(line);
-    for (std::string part; std::getline(parts, part, '|');) lines.push_back(part);
-    texts.push_back(lines);
-  }
-  for (const game::LabelText& label : game::LabelTexts())
-    texts.push_back({std::string(label.text)});
-  for (const game::ScreenText& text : game::ScreenTexts())
-    texts.push_back({std::string(text.text)});
-  return texts;
-}
 
 // Groups of vowels: about the syllables a voice takes its time over.
 int Syllables(const std::string& text) {
@@ -77,7 +56,7 @@ Sound Synthesize(FliteSpeech& speech, const std::string& words) {
 
 TEST(FliteSpeech, EveryTextOfTheGameSoundsForAsLongAsItsWords) {
   FliteSpeech speech;
-  const auto texts = GameTexts();
+  const auto texts = gloamtest::ReadGameTexts(GLOAM_GAME_TEXTS);
   ASSERT_GT(texts.size(), 90u);
   for (const auto& text : texts) {
     const std::vector<std::string_view> lines(text.begin(), text.end());
