@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   }
   std::sort(ms.begin(), ms.end());
   std::printf(
-      "answer to its first audible sample queued, %zu answers: median %.1f ms, 90%% %.1f ms, "
+      "text handed over to its first audible sample queued, %zu texts: median %.1f ms, 90%% %.1f ms, "
       "worst %.1f ms\n",
       ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
   SDL_Quit();
