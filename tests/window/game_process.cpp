@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 namespace window {
@@ -61,6 +63,28 @@ std::chrono::nanoseconds GameProcess::CpuTime() const {
     if (stat >> ns) total += std::chrono::nanoseconds(ns);
   }
   return total;
+}
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+}  // namespace
+
+GameProcess::Environment GameEnvironment() {
+  if (!kSanitized) return {};
+  const char* options = std::getenv("ASAN_OPTIONS");
+  return {{"ASAN_OPTIONS", std::string(options ? options : "") + ":detect_leaks=0"}};
 }
 
 }  // namespace window

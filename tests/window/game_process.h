@@ -40,4 +40,10 @@ class GameProcess {
   std::optional<int> code_;
 };
 
+// The environment a game in a window runs with: under the sanitizers, no
+// leak check at its exit, where the system's GL and sound libraries, which
+// SDL unloads before it, leave allocations it can no longer name. The
+// game's own leaks are checked by the headless tests, which load none.
+GameProcess::Environment GameEnvironment();
+
 }  // namespace window

@@ -45,7 +45,11 @@ int Count(const std::string& text, const std::string& part) {
 }
 
 // No sound driver SDL knows: the click and the voice find no device.
-const window::GameProcess::Environment kNoSound = {{"SDL_AUDIODRIVER", "none-here"}};
+window::GameProcess::Environment NoSound() {
+  window::GameProcess::Environment environment = window::GameEnvironment();
+  environment.emplace_back("SDL_AUDIODRIVER", "none-here");
+  return environment;
+}
 
 std::vector<std::string> Args(const fs::path& dir, bool headless, const fs::path& log) {
   std::vector<std::string> args = {
@@ -69,11 +73,11 @@ TEST(ReadAloudWindow, SaysWhatTheHeadlessGameSaysAndThatItIsSilent) {
   const fs::path headless = dir.Path() / "headless.log", shown = dir.Path() / "window.log";
   {
     window::GameProcess game(Args(dir.Path(), true, headless), server->Display(),
-                             (dir.Path() / "headless.txt").string());
+                             (dir.Path() / "headless.txt").string(), window::GameEnvironment());
     EXPECT_EQ(game.WaitUntil(Clock::now() + 30s), 0);
   }
   window::GameProcess game(Args(dir.Path(), false, shown), server->Display(),
-                           (dir.Path() / "output.txt").string(), kNoSound);
+                           (dir.Path() / "output.txt").string(), NoSound());
   ASSERT_TRUE(x->FindGameWindow(game.Pid(), 20s)) << "no window appeared";
   EXPECT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
   EXPECT_EQ(FileText(shown), FileText(headless));
@@ -86,7 +90,7 @@ TEST(ReadAloudWindow, RTurnsItOffAndOnWithAWord) {
   START_DISPLAY();
   const fs::path log = dir.Path() / "window.log";
   window::GameProcess game(Args(dir.Path(), false, log), server->Display(),
-                           (dir.Path() / "output.txt").string(), kNoSound);
+                           (dir.Path() / "output.txt").string(), NoSound());
   const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
   ASSERT_TRUE(shown) << "no window appeared";
   const auto start = Clock::now();  // the game clock starts with the window

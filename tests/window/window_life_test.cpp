@@ -33,18 +33,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // Shorter than every animation closed in (the slide's 1.8 s at the least), so
 // a close that waits for the animation fails; the time itself is measured by
 // scripts/measure/close_time.sh, not here, because a busy machine (the rest
@@ -54,12 +42,6 @@ constexpr bool kSanitized = false;
 // longer name. The game's own leaks are checked by the headless tests, which
 // load none of them.
 constexpr auto kExitLimit = 1500ms;
-
-window::GameProcess::Environment GameEnvironment() {
-  if (!kSanitized) return {};
-  const char* options = std::getenv("ASAN_OPTIONS");
-  return {{"ASAN_OPTIONS", std::string(options ? options : "") + ":detect_leaks=0"}};
-}
 
 struct Moment {
   const char* name;
@@ -149,7 +131,7 @@ TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   window::GameProcess game({Program(), "--replay", GLOAM_MOMENTS_REPLAY, "--data",
                             (dir.Path() / "data").string(), "--screenshots", shots.string()},
                            server->Display(), (dir.Path() / "output.txt").string(),
-                           GameEnvironment());
+                           window::GameEnvironment());
 
   const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
   ASSERT_TRUE(shown) << "no window appeared";
@@ -188,7 +170,7 @@ TEST(WindowSignal, EndsTheProgramByThatSignalWithTheRecordingWhole) {
     window::GameProcess game({Program(), "--replay", GLOAM_MOMENTS_REPLAY, "--data",
                               (dir.Path() / "data").string(), "--record", recording.string()},
                              server->Display(), (dir.Path() / "output.txt").string(),
-                             GameEnvironment());
+                             window::GameEnvironment());
     ASSERT_TRUE(x->FindGameWindow(game.Pid(), 20s)) << "no window appeared";
     const auto due = Clock::now() + std::chrono::milliseconds(mark.ms) + moment.after;
     ASSERT_FALSE(game.WaitUntil(due)) << "the game ended before the moment";
