@@ -58,6 +58,7 @@ class BackendBase : public Platform {
   void TakeScreenshot();
   // The R key.
   void ToggleReadAloud();
+  bool ReadingAloud() const { return readAloud_ && readAloud_->On(); }
   // A backend whose voice needs what the backend holds (its sound) stops it
   // first, in its destructor.
   void StopReadingAloud() { readAloud_.reset(); }

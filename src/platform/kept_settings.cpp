@@ -14,6 +14,12 @@ void KeptSettings::SetWindowSize(WindowSize size, Clock::time_point now) {
   Changed(next, now);
 }
 
+void KeptSettings::SetReadAloud(bool on, Clock::time_point now) {
+  Settings next = settings_;
+  next.readAloud = on;
+  Changed(next, now);
+}
+
 void KeptSettings::Changed(const Settings& next, Clock::time_point now) {
   if (next == settings_) return;
   settings_ = next;

@@ -25,6 +25,7 @@ class KeptSettings {
 
   void SetFullscreen(bool on, Clock::time_point now);
   void SetWindowSize(WindowSize size, Clock::time_point now);
+  void SetReadAloud(bool on, Clock::time_point now);
 
   // When the next save falls due, if one waits.
   std::optional<Clock::time_point> Due() const;

@@ -20,6 +20,7 @@ struct FlagKey {
 };
 constexpr std::array kFlags = {
     FlagKey{"fullscreen", &Settings::fullscreen},
+    FlagKey{"read-aloud", &Settings::readAloud},
 };
 
 constexpr int kMinSide = 64;

@@ -22,6 +22,7 @@ struct WindowSize {
 struct Settings {
   std::optional<bool> fullscreen;
   std::optional<WindowSize> window;
+  std::optional<bool> readAloud;
   bool operator==(const Settings&) const = default;
 };
 
@@ -30,7 +31,7 @@ struct SettingsParse {
   std::string error;  // empty when the text is good; else what is wrong, with its line
 };
 
-// "fullscreen yes|no", "window W H" (64-16384 each); '#' lines and blank
+// "fullscreen yes|no", "window W H" (64-16384 each), "read-aloud yes|no"; '#' lines and blank
 // lines are skipped, unknown keys too (a newer game's settings still load).
 // A known key with a bad value, or a line that is no "key value", makes the
 // whole text malformed.

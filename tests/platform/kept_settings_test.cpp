@@ -14,7 +14,7 @@ TEST(KeptSettings, SavesAChangeOnceItHasHeld) {
   TempDir dir;
   const auto file = dir.Path() / "gloambeast" / "settings";
   const KeptSettings::Clock::time_point t0{};
-  KeptSettings kept(file, Settings{false, WindowSize{960, 720}});
+  KeptSettings kept(file, Settings{false, WindowSize{960, 720}, std::nullopt});
 
   kept.SetFullscreen(false, t0);  // no change: nothing to save
   EXPECT_EQ(kept.Due(), std::nullopt);
@@ -26,7 +26,7 @@ TEST(KeptSettings, SavesAChangeOnceItHasHeld) {
   kept.SaveIfDue(t0 + 550ms);
   EXPECT_FALSE(std::filesystem::exists(file));
   kept.SaveIfDue(t0 + 600ms);
-  EXPECT_EQ(LoadSettings(file), (Settings{false, WindowSize{1100, 800}}));
+  EXPECT_EQ(LoadSettings(file), (Settings{false, WindowSize{1100, 800}, std::nullopt}));
   EXPECT_EQ(kept.Due(), std::nullopt);
 
   // What is still unsaved goes when the run ends.
@@ -35,7 +35,7 @@ TEST(KeptSettings, SavesAChangeOnceItHasHeld) {
     KeptSettings other(dir.Path() / "other", Settings{});
     other.SetFullscreen(true, t0);
   }
-  EXPECT_EQ(LoadSettings(dir.Path() / "other"), (Settings{true, std::nullopt}));
+  EXPECT_EQ(LoadSettings(dir.Path() / "other"), (Settings{true, std::nullopt, std::nullopt}));
 }
 
 TEST(KeptSettings, AFailedSaveIsSaidOnceAndNotTriedAgain) {

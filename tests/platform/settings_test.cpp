@@ -28,13 +28,14 @@ TEST(ParseSettings, GoodTexts) {
   const std::vector<Case> cases = {
       {"", {}},
       {"# nothing but a comment\n\n", {}},
-      {"fullscreen yes\n", {true, std::nullopt}},
-      {"fullscreen no\nwindow 960 720\n", {false, WindowSize{960, 720}}},
-      {"  window\t1280  1000 \r\nfullscreen yes", {true, WindowSize{1280, 1000}}},
-      {"window 64 16384\n", {std::nullopt, WindowSize{64, 16384}}},
+      {"fullscreen yes\n", {true, std::nullopt, std::nullopt}},
+      {"fullscreen no\nwindow 960 720\n", {false, WindowSize{960, 720}, std::nullopt}},
+      {"  window\t1280  1000 \r\nfullscreen yes", {true, WindowSize{1280, 1000}, std::nullopt}},
+      {"window 64 16384\n", {std::nullopt, WindowSize{64, 16384}, std::nullopt}},
+      {"read-aloud yes\nfullscreen no\n", {false, std::nullopt, true}},
       // A key of a newer game is left alone.
-      {"read-aloud yes\nfullscreen no\n", {false, std::nullopt}},
-      {"fullscreen yes\nfullscreen no\n", {false, std::nullopt}},
+      {"sparkles yes\nfullscreen no\n", {false, std::nullopt, std::nullopt}},
+      {"fullscreen yes\nfullscreen no\n", {false, std::nullopt, std::nullopt}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -70,8 +71,9 @@ TEST(ParseSettings, MalformedTextsGiveNothing) {
 }
 
 TEST(Settings, FormatReadsBack) {
-  for (const Settings& settings :
-       {Settings{}, Settings{true, std::nullopt}, Settings{false, WindowSize{1600, 1200}}}) {
+  for (const Settings& settings : {Settings{}, Settings{true, std::nullopt, std::nullopt},
+                                   Settings{false, WindowSize{1600, 1200}, std::nullopt},
+                                   Settings{std::nullopt, std::nullopt, false}}) {
     const SettingsParse parsed = ParseSettings(FormatSettings(settings));
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.settings, settings);
@@ -84,10 +86,10 @@ TEST(Settings, FormatReadsBack) {
 TEST(Settings, SaveMakesTheFolderAndLoadReadsIt) {
   TempDir dir;
   const auto file = dir.Path() / "config" / "gloambeast" / "settings";
-  const Settings settings{true, WindowSize{1280, 960}};
+  const Settings settings{true, WindowSize{1280, 960}, true};
   ASSERT_TRUE(SaveSettings(file, settings));
   EXPECT_EQ(LoadSettings(file), settings);
-  ASSERT_TRUE(SaveSettings(file, Settings{false, std::nullopt}));
+  ASSERT_TRUE(SaveSettings(file, Settings{false, std::nullopt, std::nullopt}));
   EXPECT_EQ(ReadText(file).find("window"), std::string::npos);
   EXPECT_EQ(EntriesIn(file.parent_path()), 1);  // no temporary file left beside it
 }
@@ -99,7 +101,7 @@ TEST(Settings, BadFilesAreIgnoredWithOneLine) {
     loaded = LoadSettings(file);
     return testing::internal::GetCapturedStderr();
   };
-  Settings loaded{true, std::nullopt};
+  Settings loaded{true, std::nullopt, std::nullopt};
   EXPECT_EQ(stderrOf(dir.Path() / "missing", loaded), "");  // before the first change
   EXPECT_EQ(loaded, Settings{});
 
@@ -129,7 +131,7 @@ TEST(Settings, SaveThatCannotWriteSaysSoAndLeavesNothing) {
   for (const auto& file : {dir.Path() / "plain" / "settings", dir.Path() / "taken" / "settings"}) {
     SCOPED_TRACE(file.string());
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(SaveSettings(file, Settings{false, std::nullopt}));
+    EXPECT_FALSE(SaveSettings(file, Settings{false, std::nullopt, std::nullopt}));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }

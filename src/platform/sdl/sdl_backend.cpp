@@ -7,9 +7,9 @@
 #include "platform/program_exit.h"
 #include "platform/sdl/display_error.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/voice_player.h"
 #include "platform/settings.h"
 #include "platform/user_folders.h"
-#include "platform/sdl/voice_player.h"
 
 namespace platform {
 
@@ -22,6 +22,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   window.fullscreen = options.fullscreen;
   // A replay stays hermetic: it neither reads nor writes the settings.
   std::unique_ptr<KeptSettings> kept;
+  bool readAloud = options.readAloud;
   const auto file = options.replay ? std::nullopt : SettingsFile(UserEnvironmentNow());
   if (file) {
     const Settings saved = LoadSettings(*file);
@@ -30,12 +31,13 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
       window.fullscreen = options.fullscreen || saved.fullscreen.value_or(false);
       if (saved.window) window.savedSize = Size{saved.window->width, saved.window->height};
     }
+    readAloud = readAloud || saved.readAloud.value_or(false);
     kept = std::make_unique<KeptSettings>(*file, saved);
   }
   try {
     return std::make_unique<sdl::SdlPlatform>(
         window, std::move(kept), std::move(mouse), std::move(screenshots),
-        std::make_unique<ReadAloud>(options.readAloud, options.speechLog,
+        std::make_unique<ReadAloud>(readAloud, options.speechLog,
                                     std::make_unique<sdl::VoicePlayer>()));
   } catch (const sdl::DisplayError& error) {
     EndProgram(1, std::string("cannot open a window: ") + error.what());

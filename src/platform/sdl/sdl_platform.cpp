@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "platform/program_exit.h"
-#include "platform/stop_signals.h"
 #include "platform/sdl/button_mask.h"
 #include "platform/sdl/saved_picture.h"
+#include "platform/stop_signals.h"
 
 namespace platform::sdl {
 namespace {
@@ -170,7 +170,10 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         KeepFullscreen();
       }
       if (event.key.keysym.sym == SDLK_F12) SayInTitle(SavePicture(Screen(), Palette()));
-      if (event.key.keysym.sym == SDLK_r) ToggleReadAloud();
+      if (event.key.keysym.sym == SDLK_r) {
+        ToggleReadAloud();
+        if (kept_) kept_->SetReadAloud(ReadingAloud(), SteadyClock::now());
+      }
       break;
     case SDL_RENDER_DEVICE_RESET:
       window_.RecreateTextures();
