@@ -226,7 +226,7 @@ class PlayersFiles : public ::testing::Test {
 TEST_F(PlayersFiles, F12SavesIntoThePicturesFolderAndTheTitleSaysWhere) {
   const fs::path pictures = dir.Path() / "pictures";
   const fs::path config = dir.Path() / "config";
-  auto environment = GameEnvironment();
+  auto environment = window::GameEnvironment();
   environment.push_back({"XDG_PICTURES_DIR", pictures.string()});
   environment.push_back({"XDG_CONFIG_HOME", config.string()});
   window::GameProcess game(
@@ -269,7 +269,7 @@ TEST_F(PlayersFiles, F12SavesIntoThePicturesFolderAndTheTitleSaysWhere) {
 TEST_F(PlayersFiles, TheWindowSizeSticksAndABadFileIsSkipped) {
   const fs::path config = dir.Path() / "config";
   const fs::path settings = config / "gloambeast" / "settings";
-  auto environment = GameEnvironment();
+  auto environment = window::GameEnvironment();
   environment.push_back({"XDG_CONFIG_HOME", config.string()});
   environment.push_back({"SDL_AUDIODRIVER", "dummy"});  // a machine with its sound
   const fs::path output = dir.Path() / "output.txt";
