@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "game/startup.h"
 #include "pictures/picture_files.h"
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
   if (argc != 3) return 64;
   try {
     pictures::SetDataDirectory(argv[1]);
-    platform::Install(std::make_unique<Timed>(platform::LoadReplayFile(argv[2])));
+    const auto events = platform::LoadReplayFile(argv[2]);
+    platform::Install(
+        std::make_unique<Timed>(std::vector<platform::ReplayEvent>(events.begin(), events.end())));
     game::RunGame();
   } catch (const platform::ProgramExit& exit) {
     platform::Uninstall();
