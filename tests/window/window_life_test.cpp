@@ -138,6 +138,12 @@ TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   // The game clock starts with the window; a replay is played in real time.
   const auto due = Clock::now() + std::chrono::milliseconds(mark.ms) + moment.after;
   ASSERT_FALSE(game.WaitUntil(due)) << "the game ended before the moment";
+  // A busy machine (the sanitizers, the rest of the suite) can leave the game
+  // behind the wall clock: then the moment is when its last answer is shown.
+  const auto latest = Clock::now() + 30s;
+  while (FilesIn(shots) < mark.answers && Clock::now() < latest) {
+    ASSERT_FALSE(game.WaitUntil(Clock::now() + 20ms)) << "the game ended before the moment";
+  }
 
   if (moment.destroy) {
     x->Destroy(*shown);
