@@ -29,7 +29,7 @@ cst_voice* register_cmu_us_awb(const char*);
 namespace {
 
 // The words as a listener should hear them: the voice's words without marks.
-std::string Reference(std::string spoken) {
+std::string Reference(const std::string& spoken) {
   std::string words;
   for (char c : spoken) {
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == ' ') words += c;

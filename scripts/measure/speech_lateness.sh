@@ -10,11 +10,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 rounds=${1:-3}
-tool="$build/answer_times"
-c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc scripts/measure/answer_times.cpp \
-  "$build/src/game/libgloam_game.a" "$build/src/game/libgloam_asset_table.a" \
-  "$build/src/pictures/libgloam_pictures.a" "$build/src/gfx/libgloam_gfx.a" \
-  "$build/src/platform/libgloam_platform.a" -lpng -o "$tool"
+cmake --build "$build" -j"$(nproc)" --target answer_times >/dev/null
+tool="$build/scripts/measure/answer_times"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tool" "$data" "$moments" >"$work/clock" || true

@@ -8,11 +8,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 scripts/ensure-packages.sh pocketsphinx pocketsphinx-en-us sox
-cmake --build "$build" -j"$(nproc)" --target gloam_game >/dev/null
-tool="$build/speak_texts"
-c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc -Itests/support scripts/measure/speak_texts.cpp \
-  "$build/src/game/libgloam_game.a" -lflite_cmu_us_kal -lflite_cmu_us_kal16 -lflite_cmu_us_slt \
-  -lflite_cmu_us_rms -lflite_cmu_us_awb -lflite_usenglish -lflite_cmulex -lflite -lm -o "$tool"
+cmake --build "$build" -j"$(nproc)" --target speak_texts >/dev/null
+tool="$build/scripts/measure/speak_texts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 texts=tests/support/game_texts.txt

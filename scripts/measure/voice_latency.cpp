@@ -26,7 +26,10 @@ std::atomic<Clock::rep> firstAudible{0};  // 0: none since the last reset
 
 }  // namespace
 
+// The linker's --wrap names these two; they cannot be named otherwise.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __real_SDL_QueueAudio(SDL_AudioDeviceID device, const void* data, Uint32 len);
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" int __wrap_SDL_QueueAudio(SDL_AudioDeviceID device, const void* data, Uint32 len) {
   const auto* samples = static_cast<const std::int16_t*>(data);
   const bool audible =
@@ -61,7 +64,8 @@ int main(int argc, char** argv) {
   }
   std::sort(ms.begin(), ms.end());
   std::printf(
-      "text handed over to its first audible sample queued, %zu texts: median %.1f ms, 90%% %.1f ms, "
+      "text handed over to its first audible sample queued, %zu texts: median %.1f ms, 90%% %.1f "
+      "ms, "
       "worst %.1f ms\n",
       ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
   SDL_Quit();

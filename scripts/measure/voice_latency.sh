@@ -5,10 +5,6 @@
 #   scripts/measure/voice_latency.sh
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-tool="$build/voice_latency"
-c++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Isrc -Itests/support $(pkg-config --cflags sdl2) \
-  scripts/measure/voice_latency.cpp "$build/src/platform/sdl/libgloam_platform_sdl.a" \
-  "$build/src/game/libgloam_game.a" "$build/src/platform/libgloam_platform.a" \
-  -lflite_cmu_us_rms -lflite_usenglish -lflite_cmulex -lflite -lm $(pkg-config --libs sdl2) \
-  -pthread -Wl,--wrap=SDL_QueueAudio -o "$tool"
+cmake --build "$build" -j"$(nproc)" --target voice_latency >/dev/null
+tool="$build/scripts/measure/voice_latency"
 SDL_AUDIODRIVER=dummy "$tool" tests/support/game_texts.txt
