@@ -9,6 +9,7 @@
 
 #include "game/asset_table.h"
 #include "pictures/picture_files.h"
+#include "platform/data_search.h"
 #include "platform/mouse_contract.h"
 #include "platform/options.h"
 #include "platform/platform.h"
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
   platform::CatchStopSignals();
   const int code = RunGameOnce([&] {
     const platform::Options options = platform::OptionsFromArgv(argc, argv);
-    pictures::SetDataDirectory(options.data);
+    pictures::SetDataDirectory(options.data ? *options.data
+                                            : platform::FindDataFolder(game::kTitleFile));
     return MakeBackend(options);
   });
   // A run a signal stopped ends by that signal, as the shell expects.

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kUsage =
     "gloambeast: a night in a seven-room house for young children, played with the mouse alone\n"
     "usage: gloambeast [options]\n"
-    "  --data DIR         read the picture files from DIR (default: the current directory)\n"
+    "  --data DIR         read the picture files from DIR (default: looked for, see the man page)\n"
     "  --record FILE      write the mouse of this game to FILE\n"
     "  --replay FILE      play the mouse from FILE instead of the real one\n"
     "  --headless         no window, no sound, no waiting (needs --replay)\n"
@@ -138,7 +138,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     return line;
   }
   if (options.headless && !options.replay) return Reject("--headless needs --replay FILE");
-  options.data = data.value_or(".");
+  options.data = std::move(data);
   options.scale = scale.value_or(0);
   return line;
 }

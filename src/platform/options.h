@@ -12,7 +12,7 @@
 namespace platform {
 
 struct Options {
-  std::filesystem::path data = ".";
+  std::optional<std::filesystem::path> data;  // unset: the game looks for its pictures
   std::optional<std::filesystem::path> record, replay, screenshots, speechLog;
   bool headless = false, fullscreen = false, squarePixels = false, integerScaling = false;
   bool readAloud = false;

@@ -15,7 +15,7 @@ CommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(
 TEST(ParseCommandLine, DefaultsWithNoArguments) {
   const CommandLine line = Parse({});
   ASSERT_EQ(line.action, CommandLine::Action::Run);
-  EXPECT_EQ(line.options.data, ".");
+  EXPECT_FALSE(line.options.data);
   EXPECT_FALSE(line.options.record || line.options.replay || line.options.screenshots);
   EXPECT_FALSE(line.options.headless || line.options.fullscreen || line.options.squarePixels);
   EXPECT_EQ(line.options.scale, 0);
