@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/sdl/display_error.h"
+#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 namespace {
@@ -50,6 +51,7 @@ GameWindow::GameWindow(const WindowSettings& settings)
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow(kWindowTitle, at.x, at.y, at.width, at.height, flags));
   if (!window_) ThrowSdlError();
+  SetWindowIcon(window_.get());
   // No vsync: presenting must never hold the game up.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
