@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, when any is missing:
-# with apt-get as root, else with sudo, else prints the exact line and stops.
+# Installs the Debian packages the game needs, when any is missing: with
+# apt-get as root, else with sudo, else prints the exact line and stops.
+#   ensure-packages.sh --play        what building and playing the game needs
+#   ensure-packages.sh [PACKAGE...]  that, the test libraries and PACKAGEs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
-          libbenchmark-dev librsvg2-bin netpbm python3 flite1-dev "$@")
+play=(cmake g++ make pkg-config libsdl2-dev libpng-dev librsvg2-bin flite1-dev)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev netpbm python3)
+if [ "${1:-}" = --play ]; then
+  packages=("${play[@]}")
+else
+  packages=("${play[@]}" "${tests[@]}" "$@")
+fi
 
+# One query for them all: a package dpkg does not know is missing too.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  [[ $'\n'$installed$'\n' == *$'\n'"ii  $p"$'\n'* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
