@@ -43,8 +43,10 @@ void Build(const fs::path& assets, const fs::path& out) {
                   LoadPixelGrid(assets / "icon" / ("icon-" + std::to_string(size) + ".px"), palette));
   const std::map<int, RgbaImage> sizes = IconSizes(grids);
   for (const auto& [size, image] : sizes) {
-    const std::string side = std::to_string(size);
-    const fs::path folder = out / "hicolor" / (side + "x" + side) / "apps";
+    std::string square = std::to_string(size);
+    square += 'x';
+    square += std::to_string(size);
+    const fs::path folder = out / "hicolor" / square / "apps";
     fs::create_directories(folder);
     WritePng(folder / (std::string(kIconId) + ".png"), image);
   }
