@@ -5,7 +5,7 @@
 # with leak checking, then a minute of fuzzing for each file reader.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/ensure-packages.sh xvfb xauth libxtst-dev desktop-file-utils appstream lintian man-db dpkg-dev
+scripts/ensure-packages.sh xvfb xauth libxtst-dev desktop-file-utils appstream lintian man-db dpkg-dev file
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON
 cmake --build build -j"$(nproc)"
 scripts/tidy.sh build
