@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,20 +40,20 @@ TEST(ParseCommandLine, AttachedValuesAndShortForms) {
   struct Case {
     std::vector<std::string_view> args;
     CommandLine::Action action;
-    std::string_view data;
+    std::optional<std::string_view> data;  // none: the game looks for its pictures
     int scale;
   };
   const std::vector<Case> cases = {
-      {{"--scale=3"}, CommandLine::Action::Run, ".", 3},
+      {{"--scale=3"}, CommandLine::Action::Run, std::nullopt, 3},
       {{"--data=pics", "--scale", "2"}, CommandLine::Action::Run, "pics", 2},
       {{"--data=a=b"}, CommandLine::Action::Run, "a=b", 0},
-      {{"--integer-scaling", "--scale=10"}, CommandLine::Action::Run, ".", 10},
-      {{"-h"}, CommandLine::Action::ShowHelp, ".", 0},
-      {{"-V"}, CommandLine::Action::ShowVersion, ".", 0},
-      {{"--fullscreen", "--version"}, CommandLine::Action::ShowVersion, ".", 0},
+      {{"--integer-scaling", "--scale=10"}, CommandLine::Action::Run, std::nullopt, 10},
+      {{"-h"}, CommandLine::Action::ShowHelp, std::nullopt, 0},
+      {{"-V"}, CommandLine::Action::ShowVersion, std::nullopt, 0},
+      {{"--fullscreen", "--version"}, CommandLine::Action::ShowVersion, std::nullopt, 0},
       // Help wins over a missing --replay, and over a version asked with it.
-      {{"--help", "--headless"}, CommandLine::Action::ShowHelp, ".", 0},
-      {{"--headless", "-V", "-h"}, CommandLine::Action::ShowHelp, ".", 0},
+      {{"--help", "--headless"}, CommandLine::Action::ShowHelp, std::nullopt, 0},
+      {{"--headless", "-V", "-h"}, CommandLine::Action::ShowHelp, std::nullopt, 0},
   };
   for (const auto& c : cases) {
     std::string shown;
