@@ -135,6 +135,7 @@ TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
 
   const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
   ASSERT_TRUE(shown) << "no window appeared";
+  EXPECT_EQ(x->ClassOf(*shown), GLOAM_APP_ID) << "the menu entry would not know its window";
   // The game clock starts with the window; a replay is played in real time.
   const auto due = Clock::now() + std::chrono::milliseconds(mark.ms) + moment.after;
   ASSERT_FALSE(game.WaitUntil(due)) << "the game ended before the moment";

@@ -131,6 +131,15 @@ void XClient::Destroy(WindowId window) {
 
 std::string XClient::Title(WindowId window) { return TitleOf(x_->get(), window); }
 
+std::string XClient::ClassOf(WindowId window) {
+  XClassHint hint{};
+  if (XGetClassHint(x_->get(), window, &hint) == 0) return {};
+  std::string name = hint.res_class != nullptr ? hint.res_class : "";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return name;
+}
+
 void XClient::Resize(WindowId window, int width, int height) {
   XResizeWindow(x_->get(), window, static_cast<unsigned>(width), static_cast<unsigned>(height));
   XSync(x_->get(), False);

@@ -35,6 +35,8 @@ class XClient {
   void Destroy(WindowId window);
   // The window's title now (empty once it is gone).
   std::string Title(WindowId window);
+  // Its class (WM_CLASS), which a desktop matches to the menu entry.
+  std::string ClassOf(WindowId window);
   // Its width and height.
   std::pair<int, int> Size(WindowId window);
   // Resizes it, as a player dragging its border would.

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -79,6 +80,10 @@ SdlSession::SdlSession() {
   // The program's own handlers end a run on SIGINT and SIGTERM; SDL's would
   // turn them into a quit event, the same as a closed window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's class is the menu entry's id, so a desktop groups the
+  // running game with its launcher and icon. A class set by the player stays.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", GLOAM_APP_ID, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", GLOAM_APP_ID, 0);
   HeldStderr held;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     DisplayError error{SDL_GetError()};
