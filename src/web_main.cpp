@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     const int code = RunGameOnce([&] {
       const platform::Options options = platform::OptionsFromArgv(argc, argv);
       byHand = !options.replay;
-      pictures::SetDataDirectory(options.data);
+      // The page always names its own folder of the pictures.
+      pictures::SetDataDirectory(options.data.value_or("/data"));
       return platform::web::MakeWebBackend(options);
     });
     platform::web::page::GameEnded(code);
