@@ -54,7 +54,8 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   if (options.headless) {
     return std::make_unique<platform::ReplayBackend>(
         std::move(mouse), std::move(screenshots),
-        std::make_unique<platform::ReadAloud>(options.readAloud, options.speechLog, nullptr));
+        std::make_unique<platform::ReadAloud>(
+            options.readAloud, platform::OpenSpeechLog(options.speechLog), nullptr));
   }
   return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots));
 }

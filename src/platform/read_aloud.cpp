@@ -2,18 +2,10 @@
 
 #include <utility>
 
-#include "platform/exit_codes.h"
-#include "platform/program_exit.h"
-
 namespace platform {
 
-ReadAloud::ReadAloud(bool on, const std::optional<std::filesystem::path>& logFile,
-                     std::unique_ptr<Voice> voice)
-    : on_(on), logFile_(logFile), voice_(std::move(voice)) {
-  if (!logFile_) return;
-  log_.open(*logFile_, std::ios::binary | std::ios::trunc);
-  if (!log_) EndProgram(kExitCannotCreate, "cannot create speech log " + logFile_->string());
-}
+ReadAloud::ReadAloud(bool on, std::unique_ptr<SpeechLog> log, std::unique_ptr<Voice> voice)
+    : on_(on), log_(std::move(log)), voice_(std::move(voice)) {}
 
 void ReadAloud::Say(const Utterance& utterance, std::uint64_t clockMs) {
   if (on_) Speak(utterance, clockMs);
@@ -30,15 +22,7 @@ void ReadAloud::Toggle(std::uint64_t clockMs) {
 }
 
 void ReadAloud::Speak(const Utterance& utterance, std::uint64_t clockMs) {
-  if (logFile_) {
-    // Flushed at once, so that a closed window loses nothing.
-    log_ << clockMs << ' ' << utterance.shown << '\n';
-    log_.flush();
-    if (!log_) {
-      std::fprintf(stderr, "gloambeast: cannot write speech log %s\n", logFile_->string().c_str());
-      throw ProgramExit{kExitCannotWrite};
-    }
-  }
+  if (log_) log_->Write(clockMs, utterance.shown);
   if (voice_) voice_->Speak(utterance.spoken, utterance.kind);
 }
 

@@ -3,13 +3,11 @@
 // and the voice that sounds the words. Off unless --read-aloud or the R key
 // turns it on; it never touches the screen or the game clock.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/speech_log.h"
 
 namespace platform {
 
@@ -24,10 +22,9 @@ class Voice {
 
 class ReadAloud {
  public:
-  // voice may be null: nothing sounds, the log is still written. A log file
-  // that cannot be created: one stderr line, ProgramExit{73}.
-  ReadAloud(bool on, const std::optional<std::filesystem::path>& logFile,
-            std::unique_ptr<Voice> voice);
+  // log may be null: no log is written; voice may be null: nothing sounds,
+  // the log is still written.
+  ReadAloud(bool on, std::unique_ptr<SpeechLog> log, std::unique_ptr<Voice> voice);
 
   // While on: the log gets "<clockMs> <shown>" and the voice the words.
   void Say(const Utterance& utterance, std::uint64_t clockMs);
@@ -39,8 +36,7 @@ class ReadAloud {
   void Speak(const Utterance& utterance, std::uint64_t clockMs);
 
   bool on_;
-  std::optional<std::filesystem::path> logFile_;
-  std::ofstream log_;
+  std::unique_ptr<SpeechLog> log_;
   std::unique_ptr<Voice> voice_;
 };
 

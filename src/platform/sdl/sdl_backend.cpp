@@ -37,7 +37,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   try {
     return std::make_unique<sdl::SdlPlatform>(
         window, std::move(kept), std::move(mouse), std::move(screenshots),
-        std::make_unique<ReadAloud>(readAloud, options.speechLog,
+        std::make_unique<ReadAloud>(readAloud, OpenSpeechLog(options.speechLog),
                                     std::make_unique<sdl::VoicePlayer>()));
   } catch (const sdl::DisplayError& error) {
     EndProgram(1, std::string("cannot open a window: ") + error.what());
