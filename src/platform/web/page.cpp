@@ -24,6 +24,10 @@ EM_JS(void, js_set_click, (const std::int16_t* samples, int count, int rate), {
   Gloam.setClick(HEAP16.slice(samples >> 1, (samples >> 1) + count), rate);
 });
 EM_JS(void, js_click, (), { Gloam.click(); });
+EM_JS(void, js_speak, (const char* words, int cut), { Gloam.speak(UTF8ToString(words), cut !== 0); });
+EM_JS(int, js_read_aloud_toggled, (), { return Gloam.readAloudToggled() ? 1 : 0; });
+EM_JS(void, js_show_read_aloud, (int on), { Gloam.showReadAloud(on !== 0); });
+EM_JS(int, js_read_aloud_shown, (), { return Gloam.readingAloud ? 1 : 0; });
 EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame), {
   await Gloam.waitForInput(orNextFrame !== 0);
 });
@@ -58,6 +62,14 @@ void SetClick(std::span<const std::int16_t> samples, int sampleRate) {
   js_set_click(samples.data(), static_cast<int>(samples.size()), sampleRate);
 }
 void Click() { js_click(); }
+
+void Speak(std::string_view words, bool cut) {
+  const std::string text(words);
+  js_speak(text.c_str(), cut ? 1 : 0);
+}
+bool ReadAloudToggled() { return js_read_aloud_toggled() != 0; }
+void ShowReadAloud(bool on) { js_show_read_aloud(on ? 1 : 0); }
+bool ReadAloudShown() { return js_read_aloud_shown() != 0; }
 
 void WaitForInput(bool orNextFrame) { js_wait_for_input(orNextFrame ? 1 : 0); }
 void Sleep(int milliseconds) { emscripten_sleep(static_cast<unsigned>(milliseconds)); }

@@ -33,6 +33,16 @@ void ShowSystemPointer(bool shown);
 void SetClick(std::span<const std::int16_t> samples, int sampleRate);
 void Click();
 
+// Speaks the words with the browser's speech and returns at once; cut stops
+// what is still being spoken first, otherwise the words follow it.
+void Speak(std::string_view words, bool cut);
+// The speaker button or the R key was pressed since the last call.
+bool ReadAloudToggled();
+// The speaker button shows whether reading aloud is on; the next game
+// starts as the last one left it.
+void ShowReadAloud(bool on);
+bool ReadAloudShown();
+
 // Gives the browser its turn: until the next pointer event or page change,
 // or also the next animation frame, or (in any case) at most a second.
 void WaitForInput(bool orNextFrame);

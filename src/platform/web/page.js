@@ -1,5 +1,5 @@
 // The page's side of gloambeast: the canvas and its layout, the pointer,
-// the click's sound, fullscreen, the end of a game, and the replay hook
+// the click's sound, reading aloud, fullscreen, the end of a game, and the replay hook
 // (?replay=NAME, the result in window.gloambeastResult). The game calls in
 // through Gloam (see page.cpp); new page features hang off it too.
 var Gloam = (function () {
@@ -9,6 +9,7 @@ var Gloam = (function () {
   const message = document.getElementById('message');
   const fullscreenButton = document.getElementById('fullscreen');
   const ending = document.getElementById('ending');
+  const speakerButton = document.getElementById('speaker');
 
   function say(line) {
     message.textContent = line;
@@ -196,6 +197,39 @@ var Gloam = (function () {
     }
   };
 
+  // ---- Reading aloud: the browser's own speech, never waited for. The
+  // game decides what to say and whether each new thing cuts the last; the
+  // speaker button and R ask the game to turn it on or off.
+  const speech = window.speechSynthesis && typeof SpeechSynthesisUtterance === 'function'
+                     ? window.speechSynthesis : null;
+  const kSpeechRate = 0.85;  // slower than the default, for children
+  let toggled = false;
+  page.readingAloud = false;
+  page.speak = function (words, cut) {
+    if (!speech) return;
+    if (cut) speech.cancel();
+    const utterance = new SpeechSynthesisUtterance(words);
+    utterance.rate = kSpeechRate;
+    utterance.lang = 'en';
+    speech.speak(utterance);
+  };
+  page.readAloudToggled = function () {
+    const was = toggled;
+    toggled = false;
+    return was;
+  };
+  page.showReadAloud = function (on) {
+    page.readingAloud = on;
+    speakerButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+    speakerButton.setAttribute('aria-label', on ? 'Reading aloud: on' : 'Reading aloud: off');
+  };
+  function toggleReadAloud() {
+    toggled = true;
+    wake();
+  }
+  speakerButton.hidden = !speech;
+  speakerButton.addEventListener('click', toggleReadAloud);
+
   // ---- Fullscreen: the button, F11 and Alt+Enter.
   const root = document.documentElement;
   const canFullscreen = !!(root.requestFullscreen || root.webkitRequestFullscreen);
@@ -210,6 +244,11 @@ var Gloam = (function () {
   }
   fullscreenButton.addEventListener('click', toggleFullscreen);
   window.addEventListener('keydown', function (event) {
+    if ((event.key === 'r' || event.key === 'R') && speech && !event.repeat &&
+        !event.ctrlKey && !event.metaKey && !event.altKey) {
+      toggleReadAloud();
+      return;
+    }
     const enter = event.key === 'Enter' && event.altKey;
     if (event.key !== 'F11' && !enter) return;
     event.preventDefault();
@@ -261,10 +300,11 @@ var Gloam = (function () {
 
   // ---- The command line the page gives the game.
   // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the
-  // wall clock as a window does.
+  // wall clock as a window does. ?read-aloud starts with reading aloud on.
   const query = new URLSearchParams(location.search);
   const replayName = query.get('replay');
   Module['arguments'] = ['--data', '/data'];
+  if (query.has('read-aloud') && speech) Module['arguments'].push('--read-aloud');
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
   Module['onAbort'] = function (what) {

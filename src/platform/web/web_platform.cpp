@@ -8,6 +8,7 @@
 #include "platform/rgb_picture.h"
 #include "platform/view_geometry.h"
 #include "platform/web/page.h"
+#include "platform/web/page_voice.h"
 
 namespace platform::web {
 namespace {
@@ -42,10 +43,11 @@ class PageScreenshots final : public ScreenshotSink {
 }  // namespace
 
 WebPlatform::WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
-                         bool fast)
-    : BackendBase(std::move(mouse), std::move(screenshots)), fast_(fast) {
+                         bool fast, std::unique_ptr<ReadAloud> readAloud)
+    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)), fast_(fast) {
   Screen().fill(0);
   page::SetClick(ClickSamples(kClickRate), kClickRate);
+  page::ShowReadAloud(ReadingAloud());
 }
 
 MouseState WebPlatform::Query() {
@@ -98,6 +100,13 @@ void WebPlatform::TakePointerEvents() {
     page::ShowSystemPointer(!OverPicture(canvas, canvas, box, event.x, event.y));
     pointer_.Push(MouseState{at.x, at.y, event.buttons});
   }
+  TakeReadAloudToggles();
+}
+
+void WebPlatform::TakeReadAloudToggles() {
+  if (!page::ReadAloudToggled()) return;
+  ToggleReadAloud();
+  page::ShowReadAloud(ReadingAloud());
 }
 
 void WebPlatform::Pause(std::uint16_t ticks) {
@@ -120,6 +129,7 @@ void WebPlatform::SleepUntil(SteadyClock::time_point deadline) {
     // Whole milliseconds, rounded up: the loop wakes on or after the deadline.
     const auto ms = std::chrono::ceil<milliseconds>(left).count();
     page::Sleep(static_cast<int>(ms));
+    TakeReadAloudToggles();
   }
 }
 
@@ -128,6 +138,7 @@ void WebPlatform::YieldNowAndThen() {
   if (now - lastYield_ < kFastRunSlice) return;
   ShowIfChanged();
   page::Sleep(0);
+  TakeReadAloudToggles();
   lastYield_ = SteadyClock::now();
 }
 
@@ -168,7 +179,11 @@ std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   std::unique_ptr<ScreenshotSink> screenshots;
   if (replay) screenshots = std::make_unique<PageScreenshots>();
   MouseContract mouse(std::move(replay), nullptr);
-  return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless);
+  // The page keeps no speech log: it has no files to show.
+  auto readAloud = std::make_unique<ReadAloud>(options.readAloud || page::ReadAloudShown(),
+                                               nullptr, std::make_unique<PageVoice>());
+  return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless,
+                                       std::move(readAloud));
 }
 
 }  // namespace platform::web

@@ -12,6 +12,7 @@
 #include "platform/options.h"
 #include "platform/pause_schedule.h"
 #include "platform/platform.h"
+#include "platform/read_aloud.h"
 #include "platform/screenshot_sink.h"
 #include "platform/shown_picture.h"
 #include "platform/web/pointer_queue.h"
@@ -23,7 +24,8 @@ using SteadyClock = std::chrono::steady_clock;
 class WebPlatform final : public BackendBase {
  public:
   // fast: no real waiting (a replay run headless). screenshots may be null.
-  WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots, bool fast);
+  WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots, bool fast,
+              std::unique_ptr<ReadAloud> readAloud);
 
   void Pause(std::uint16_t ticks) override;
   void Click() override;
@@ -37,6 +39,8 @@ class WebPlatform final : public BackendBase {
   void IdleWait();
   // Takes the page's pointer events, in game pixels, into the queue.
   void TakePointerEvents();
+  // The speaker button and the R key, pressed while the page had its turn.
+  void TakeReadAloudToggles();
   void SleepUntil(SteadyClock::time_point deadline);
   // A fast replay still lets the page breathe now and then.
   void YieldNowAndThen();
@@ -57,7 +61,8 @@ class WebPlatform final : public BackendBase {
 };
 
 // The backend for the page's command line: --replay FILE (read from the
-// page's files), with --headless to run it as fast as the browser goes.
+// page's files), with --headless to run it as fast as the browser goes;
+// --read-aloud, or reading aloud left on by the game before.
 std::unique_ptr<Platform> MakeWebBackend(const Options& options);
 
 }  // namespace platform::web
