@@ -4,32 +4,28 @@
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
 const config = require('./support/config');
 const {launch, playInPage} = require('./support/browser');
 const {playNative} = require('./support/native');
-const {serveFolder} = require('./support/server');
+const {serveReplaySite} = require('./support/server');
 
 let site, server, browser;
 
 before(async () => {
-  site = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-site-'));
-  fs.copyFileSync(config.page, path.join(site, 'gloambeast.html'));
-  fs.cpSync(config.gameReplays, path.join(site, 'replays'), {recursive: true});
+  server = await serveReplaySite();
+  site = server.site;
   fs.mkdirSync(path.join(site, 'bad'));
   fs.writeFileSync(path.join(site, 'bad/buttons.replay'), '0 10 10 0\n100 5 5 9\n');
   fs.writeFileSync(path.join(site, 'bad/binary.replay'), Buffer.from([0, 0xff, 0x80, 10, 7]));
   fs.writeFileSync(path.join(site, 'bad/runs-out.replay'), '0 160 100 0\n');
-  server = await serveFolder(site);
   browser = await launch();
 });
 
 after(async () => {
   await browser?.close();
   server?.close();
-  fs.rmSync(site, {recursive: true, force: true});
 });
 
 const cases = [
@@ -48,7 +44,7 @@ for (const c of cases) {
   test(`${c.name} plays in the page as it does natively`, async () => {
     const native = playNative(config.native, path.join(site, c.name));
     assert.equal(native.exitCode, c.exitCode, 'the native program');
-    const web = await playInPage(browser, `${server.url}gloambeast.html`, c.name);
+    const web = await playInPage(browser, server.page, c.name);
     assert.equal(web.exitCode, native.exitCode);
     assert.equal(web.stdout, native.stdout);
     assert.equal(web.screenshots.length, native.screenshots.length, 'screenshots taken');
@@ -66,7 +62,7 @@ for (const c of cases) {
 }
 
 test('a replay the page cannot fetch names it on the page and ends with 66', async () => {
-  const web = await playInPage(browser, `${server.url}gloambeast.html`, 'nowhere/missing.replay');
+  const web = await playInPage(browser, server.page, 'nowhere/missing.replay');
   assert.equal(web.exitCode, 66);
   assert.match(web.message, /nowhere\/missing\.replay.*HTTP 404/);
 });

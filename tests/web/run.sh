@@ -13,4 +13,4 @@ if ! cmp -s package-lock.json node_modules/.gloam-installed-lock 2>/dev/null; th
   npm ci --no-audit --no-fund --loglevel=error
   cp package-lock.json node_modules/.gloam-installed-lock
 fi
-exec node --test replays.test.js input.test.js page.test.js
+exec node --test replays.test.js input.test.js page.test.js read_aloud.test.js

@@ -11,11 +11,13 @@ function launch() {
   });
 }
 
-// Opens the page with ?replay=NAME and waits for window.gloambeastResult.
-async function playInPage(browser, pageUrl, name) {
+// Opens the page with ?replay=NAME (and more of the query, if given) and
+// waits for window.gloambeastResult. initScript runs before the page's own.
+async function playInPage(browser, pageUrl, name, {query = '', initScript = null} = {}) {
   const page = await browser.newPage();
   try {
-    await page.goto(`${pageUrl}?replay=${encodeURIComponent(name)}`);
+    if (initScript) await page.addInitScript(initScript);
+    await page.goto(`${pageUrl}?replay=${encodeURIComponent(name)}${query}`);
     await page.waitForFunction(() => window.gloambeastResult !== undefined, null,
                                {timeout: 60000});
     const result = await page.evaluate(() => window.gloambeastResult);
@@ -25,6 +27,7 @@ async function playInPage(browser, pageUrl, name) {
       stdout: result.stdout,
       screenshots: result.screenshots.map((b64) => Buffer.from(b64, 'base64')),
       message,
+      speech: await page.evaluate(() => window.speechHeard),
     };
   } finally {
     await page.close();

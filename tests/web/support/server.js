@@ -2,7 +2,9 @@
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
+const os = require('node:os');
 const path = require('node:path');
+const config = require('./config');
 
 const types = {'.html': 'text/html; charset=utf-8', '.replay': 'text/plain'};
 
@@ -22,4 +24,21 @@ async function serveFolder(root) {
   return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
-module.exports = {serveFolder};
+// A folder with the page and the game's replays under replays/, served;
+// close() also removes the folder.
+async function serveReplaySite() {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-site-'));
+  fs.copyFileSync(config.page, path.join(site, 'gloambeast.html'));
+  fs.cpSync(config.gameReplays, path.join(site, 'replays'), {recursive: true});
+  const server = await serveFolder(site);
+  return {
+    site,
+    page: `${server.url}gloambeast.html`,
+    close: () => {
+      server.close();
+      fs.rmSync(site, {recursive: true, force: true});
+    },
+  };
+}
+
+module.exports = {serveFolder, serveReplaySite};
