@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/idle_policy.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/button_mask.h"
 #include "platform/sdl/saved_picture.h"
@@ -24,10 +25,9 @@ using std::chrono::milliseconds;
 // costs it nothing. SDL's wait goes on through a stop signal, so it wakes
 // four times a second to look for one.
 constexpr milliseconds kIdleWait{1};
-constexpr milliseconds kSettledAfter{250};
 constexpr milliseconds kSettledWait{250};
-// Enough for the game to test a press against every button and object.
-constexpr int kEagerQueries = 32;
+using idle::kEagerQueries;
+using idle::kSettledAfter;
 
 // How long the title says where F12's picture went.
 constexpr std::chrono::seconds kTitleLineShown{2};

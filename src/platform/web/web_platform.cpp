@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/click_sound.h"
+#include "platform/idle_policy.h"
 #include "platform/replay/replay_file.h"
 #include "platform/rgb_picture.h"
 #include "platform/view_geometry.h"
@@ -16,12 +17,9 @@ namespace {
 using std::chrono::milliseconds;
 
 // Moving, pressing, drawing or pausing keeps the page waking at every
-// animation frame; once nothing has for this long, only an event wakes it.
-constexpr milliseconds kSettledAfter{250};
-// Queries that never wait after anything happened: enough for the game to
-// test a press against every button and object, and for an animation's
-// look at the mouse between two of its pauses.
-constexpr int kEagerQueries = 32;
+// animation frame; once nothing has for a while, only an event wakes it.
+using idle::kEagerQueries;
+using idle::kSettledAfter;
 // How long a fast replay runs before the page gets a turn.
 constexpr milliseconds kFastRunSlice{50};
 // The click's rate; the page's sound resamples it.
@@ -180,8 +178,8 @@ std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   if (replay) screenshots = std::make_unique<PageScreenshots>();
   MouseContract mouse(std::move(replay), nullptr);
   // The page keeps no speech log: it has no files to show.
-  auto readAloud = std::make_unique<ReadAloud>(options.readAloud || page::ReadAloudShown(),
-                                               nullptr, std::make_unique<PageVoice>());
+  auto readAloud = std::make_unique<ReadAloud>(options.readAloud || page::ReadAloudShown(), nullptr,
+                                               std::make_unique<PageVoice>());
   return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless,
                                        std::move(readAloud));
 }
