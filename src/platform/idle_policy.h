@@ -13,4 +13,28 @@ inline constexpr int kEagerQueries = 32;
 // sleeps until an event wakes it.
 inline constexpr std::chrono::milliseconds kSettledAfter{250};
 
+// What the idle wait of a query goes by: the queries left that do not wait,
+// and when anything last happened.
+class IdleWatch {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // Something moved, paused or was shown at this moment.
+  void Stir(Clock::time_point when = Clock::now()) { lastStir_ = when; }
+  // A press or release: the next queries are answered without a wait.
+  void Hurry() { eagerLeft_ = kEagerQueries; }
+  // Whether this query is one of those, counting it.
+  bool TakeEager() {
+    if (eagerLeft_ == 0) return false;
+    --eagerLeft_;
+    return true;
+  }
+  // Whether nothing has happened for a while.
+  bool Settled(Clock::time_point now) const { return now - lastStir_ >= kSettledAfter; }
+
+ private:
+  int eagerLeft_ = 0;
+  Clock::time_point lastStir_ = Clock::now();
+};
+
 }  // namespace platform::idle

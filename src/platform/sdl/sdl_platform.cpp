@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include "platform/idle_policy.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/button_mask.h"
 #include "platform/sdl/saved_picture.h"
@@ -26,8 +25,6 @@ using std::chrono::milliseconds;
 // four times a second to look for one.
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledWait{250};
-using idle::kEagerQueries;
-using idle::kSettledAfter;
 
 // How long the title says where F12's picture went.
 constexpr std::chrono::seconds kTitleLineShown{2};
@@ -74,22 +71,19 @@ MouseState SdlPlatform::Query() {
   const MouseState before = realMouse_;
   HandleQueuedEvents();
   if (drawn || realMouse_ != before) {
-    lastActivity_ = SteadyClock::now();
+    idle_.Stir();
     PresentIfDue();
   }
   // A press or a release is answered at once: the game's next few tests of
   // the mouse run without a pause, so its highlight is drawn without delay.
-  if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
+  if (realMouse_.buttons != before.buttons) idle_.Hurry();
   return Mouse().Query(realMouse_);
 }
 
 void SdlPlatform::IdleWait() {
-  if (eagerQueries_ > 0) {
-    --eagerQueries_;
-    return;
-  }
+  if (idle_.TakeEager()) return;
   const auto now = SteadyClock::now();
-  if (now - lastActivity_ < kSettledAfter) {
+  if (!idle_.Settled(now)) {
     std::this_thread::sleep_for(kIdleWait);
     return;
   }
@@ -102,7 +96,7 @@ void SdlPlatform::Pause(std::uint16_t ticks) {
   const auto deadline = pauses_.Deadline(SteadyClock::now(), ticks);
   Mouse().Pause(ticks);
   SleepUntil(deadline);
-  lastActivity_ = SteadyClock::now();  // an animation is under way
+  idle_.Stir();  // an animation is under way
   EndIfReplayRanOut();
 }
 
@@ -221,7 +215,7 @@ bool SdlPlatform::PresentIfDue() {
   if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
   window_.Present(shown_.Take(Current()));
   lastPresent_ = now;
-  lastActivity_ = now;
+  idle_.Stir(now);
   return true;
 }
 

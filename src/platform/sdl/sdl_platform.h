@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend_base.h"
+#include "platform/idle_policy.h"
 #include "platform/kept_settings.h"
 #include "platform/mouse_contract.h"
 #include "platform/pause_schedule.h"
@@ -79,8 +80,8 @@ class SdlPlatform final : public BackendBase {
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
   PauseSchedule pauses_;
-  int eagerQueries_ = 0;  // queries left that do not pause, after a press or release
-  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press, pause or showing
+  idle::IdleWatch
+      idle_;  // the queries that do not pause, and the last move, press, pause or showing
 };
 
 }  // namespace platform::sdl

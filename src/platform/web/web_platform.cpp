@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/click_sound.h"
-#include "platform/idle_policy.h"
 #include "platform/replay/replay_file.h"
 #include "platform/rgb_picture.h"
 #include "platform/view_geometry.h"
@@ -18,8 +17,6 @@ using std::chrono::milliseconds;
 
 // Moving, pressing, drawing or pausing keeps the page waking at every
 // animation frame; once nothing has for a while, only an event wakes it.
-using idle::kEagerQueries;
-using idle::kSettledAfter;
 // How long a fast replay runs before the page gets a turn.
 constexpr milliseconds kFastRunSlice{50};
 // The click's rate; the page's sound resamples it.
@@ -72,21 +69,18 @@ MouseState WebPlatform::LiveQuery() {
   const MouseState before = realMouse_;
   realMouse_ = pointer_.Answer();
   arrow_ = GamePoint{realMouse_.x, realMouse_.y};
-  if (realMouse_ != before) lastActivity_ = SteadyClock::now();
+  if (realMouse_ != before) idle_.Stir();
   // A press or a release is answered at once: the game's next few tests of
   // the mouse run without a wait, so its highlight is drawn without delay.
-  if (realMouse_.buttons != before.buttons) eagerQueries_ = kEagerQueries;
+  if (realMouse_.buttons != before.buttons) idle_.Hurry();
   return Mouse().Query(realMouse_);
 }
 
 void WebPlatform::IdleWait() {
-  if (eagerQueries_ > 0) {
-    --eagerQueries_;
-    return;
-  }
+  if (idle_.TakeEager()) return;
   // A change still queued is answered without waiting.
   if (pointer_.Pending()) return;
-  page::WaitForInput(SteadyClock::now() - lastActivity_ < kSettledAfter);
+  page::WaitForInput(!idle_.Settled(SteadyClock::now()));
 }
 
 void WebPlatform::TakePointerEvents() {
@@ -113,8 +107,8 @@ void WebPlatform::Pause(std::uint16_t ticks) {
     YieldNowAndThen();
   } else {
     SleepUntil(pauses_.Deadline(SteadyClock::now(), ticks));
-    lastActivity_ = SteadyClock::now();
-    eagerQueries_ = kEagerQueries;
+    idle_.Stir();
+    idle_.Hurry();
   }
   EndIfReplayRanOut();
 }
@@ -166,8 +160,8 @@ bool WebPlatform::PictureChanged() const { return GraphicsMode() && shown_.Diffe
 void WebPlatform::ShowIfChanged() {
   if (!PictureChanged()) return;
   page::Show(shown_.Take(Current()));
-  lastActivity_ = SteadyClock::now();
-  eagerQueries_ = kEagerQueries;
+  idle_.Stir();
+  idle_.Hurry();
 }
 
 std::unique_ptr<Platform> MakeWebBackend(const Options& options) {

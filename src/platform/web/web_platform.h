@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/backend_base.h"
+#include "platform/idle_policy.h"
 #include "platform/mouse_contract.h"
 #include "platform/options.h"
 #include "platform/pause_schedule.h"
@@ -54,9 +55,8 @@ class WebPlatform final : public BackendBase {
   MouseState realMouse_;  // the pointer as last answered from the page
   GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
   PauseSchedule pauses_;
-  int eagerQueries_ = 0;  // queries left that do not wait, after a press, a pause or a frame
   SteadyClock::time_point start_ = SteadyClock::now();
-  SteadyClock::time_point lastActivity_ = SteadyClock::now();  // last move, press, pause, frame
+  idle::IdleWatch idle_;  // the queries that do not wait, and the last move, press, pause, frame
   SteadyClock::time_point lastYield_ = SteadyClock::now();
 };
 
