@@ -20,7 +20,7 @@
 
 #include "fuzz_support.h"
 #include "platform/exit_codes.h"
-#include "platform/replay/replay_file.h"
+#include "backends/common/replay_file.h"
 
 namespace {
 

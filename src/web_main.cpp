@@ -7,9 +7,9 @@
 #include "game/startup.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
-#include "platform/options.h"
-#include "platform/web/page.h"
-#include "platform/web/web_platform.h"
+#include "backends/common/command_line.h"
+#include "backends/web/page.h"
+#include "backends/web/web_platform.h"
 #include "run_game.h"
 
 int main(int argc, char** argv) {

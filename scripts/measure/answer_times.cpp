@@ -9,8 +9,8 @@
 #include "game/startup.h"
 #include "pictures/picture_files.h"
 #include "platform/program_exit.h"
-#include "platform/replay/replay_backend.h"
-#include "platform/replay/replay_file.h"
+#include "backends/headless/replay_backend.h"
+#include "backends/common/replay_file.h"
 
 namespace {
 

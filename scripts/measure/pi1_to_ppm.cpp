@@ -12,7 +12,7 @@
 #include "gfx/surface.h"
 #include "null_platform.h"
 #include "pictures/picture_files.h"
-#include "platform/surface.h"
+#include "platform/screen.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -13,7 +13,7 @@ tool="$build/scripts/measure/speak_texts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 texts=tests/support/game_texts.txt
-stretch=$(sed -n 's/.*kSpeechStretch = \([0-9.]*\);.*/\1/p' src/platform/sdl/flite_speech.h)
+stretch=$(sed -n 's/.*kSpeechStretch = \([0-9.]*\);.*/\1/p' src/backends/sdl/flite_speech.h)
 
 judge() {  # DIR: what pocketsphinx hears in each DIR/NNN.wav, into DIR/NNN.heard
   ls "$1"/*.wav | xargs -P "$(nproc)" -I{} sh -c \

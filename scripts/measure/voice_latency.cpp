@@ -17,7 +17,7 @@
 
 #include "game/spoken_text.h"
 #include "game_texts.h"
-#include "platform/sdl/voice_player.h"
+#include "backends/sdl/voice_player.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/surface.h"
+#include "platform/screen.h"
 
 namespace gfx {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/surface.h"
+#include "platform/screen.h"
 
 namespace pictures {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/screen.h"
 
 namespace platform {
 

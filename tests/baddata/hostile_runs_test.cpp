@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "fixture_data.h"
-#include "platform/replay/replay_file.h"
+#include "backends/common/replay_file.h"
 #include "run_program.h"
 #include "temp_dir.h"
 

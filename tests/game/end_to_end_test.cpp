@@ -11,7 +11,7 @@
 #include "fixture_data.h"
 #include "game/startup.h"
 #include "panel_reader.h"
-#include "platform/png_reader.h"
+#include "png_reader.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::array<std::string, 5>;
-using platform_test::RgbPicture;
+using gloamtest::RgbPicture;
 
 struct GameRun {
   int exitCode = -1;
@@ -41,7 +41,7 @@ GameRun RunReplay(const std::string& name) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(shots)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) run.screenshots.push_back(platform_test::ReadPngRgb(file));
+  for (const fs::path& file : files) run.screenshots.push_back(gloamtest::ReadPngRgb(file));
   return run;
 }
 

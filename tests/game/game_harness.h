@@ -12,7 +12,7 @@
 #include "exit_code.h"
 #include "game/asset_table.h"
 #include "game/game_state.h"
-#include "platform/replay/replay_backend.h"
+#include "backends/headless/replay_backend.h"
 
 namespace gametest {
 

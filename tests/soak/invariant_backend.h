@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/replay_backend.h"
+#include "backends/headless/replay_backend.h"
 
 namespace soak {
 

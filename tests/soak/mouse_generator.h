@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/replay/replay_file.h"
+#include "backends/common/replay_file.h"
 
 namespace soak {
 

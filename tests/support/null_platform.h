@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "platform/surface.h"
+#include "platform/screen.h"
 
 namespace gloamtest {
 

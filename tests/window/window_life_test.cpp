@@ -22,7 +22,7 @@
 
 #include "fixture_data.h"
 #include "game_process.h"
-#include "platform/replay/replay_file.h"
+#include "backends/common/replay_file.h"
 #include "temp_dir.h"
 #include "x_client.h"
 #include "xvfb_server.h"

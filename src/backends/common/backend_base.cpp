@@ -1,0 +1,31 @@
+#include "backends/common/backend_base.h"
+
+#include <utility>
+
+namespace platform {
+
+BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
+                         std::unique_ptr<ReadAloud> readAloud)
+    : mouse_(std::move(mouse)),
+      screenshots_(std::move(screenshots)),
+      readAloud_(std::move(readAloud)) {}
+
+void BackendBase::Say(const Utterance& utterance) {
+  if (readAloud_) readAloud_->Say(utterance, mouse_.Clock().Now());
+}
+
+void BackendBase::ToggleReadAloud() {
+  if (readAloud_) readAloud_->Toggle(mouse_.Clock().Now());
+}
+
+void BackendBase::EndIfReplayRanOut() {
+  if (!mouse_.ReplayRanOut()) return;
+  TakeScreenshot();
+  ReportReplayRanOut(mouse_.Clock());
+}
+
+void BackendBase::TakeScreenshot() {
+  if (screenshots_) screenshots_->Take(*screen_, palette_);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// What every backend keeps the same way: the mouse contract every query and
+// pause goes through, the screen the game draws into and the palette last
+// uploaded, the pointer's show and hide, graphics mode, the screenshots
+// taken at the game's two points, and reading aloud. A backend adds how it answers a query,
+// pauses, clicks and shows the picture.
+#include <cstdint>
+#include <memory>
+
+#include "backends/common/game_clock.h"
+#include "backends/common/mouse_contract.h"
+#include "platform/platform.h"
+#include "backends/common/screenshot_sink.h"
+#include "backends/common/read_aloud.h"
+#include "platform/screen.h"
+
+namespace platform {
+
+class BackendBase : public Platform {
+ public:
+  void MouseShowCursor() override { cursorShown_ = true; }
+  void MouseHideCursor() override { cursorShown_ = false; }
+  std::uint16_t MouseX() override { return Query().x; }
+  std::uint16_t MouseY() override { return Query().y; }
+  std::uint16_t MouseButtons() override { return Query().buttons; }
+
+  void EnterGraphicsMode() override { graphicsMode_ = true; }
+  void LeaveGraphicsMode() override { graphicsMode_ = false; }
+  Surface& Screen() override { return *screen_; }
+  void UploadDacPalette(const DacPalette& palette) override { palette_ = palette; }
+
+  void MessagesShown() override { TakeScreenshot(); }
+  void QuitBegins() override { TakeScreenshot(); }
+  void Say(const Utterance& utterance) override;
+
+  // What the game has set, as the backend shows it and tests read it.
+  const Surface& Screen() const { return *screen_; }
+  const DacPalette& Palette() const { return palette_; }
+  const GameClock& Clock() const { return mouse_.Clock(); }
+  bool CursorShown() const { return cursorShown_; }
+  bool GraphicsMode() const { return graphicsMode_; }
+  int ScreenshotsTaken() const { return screenshots_ ? screenshots_->Taken() : 0; }
+
+ protected:
+  // screenshots may be null: no screenshots are taken; readAloud may be
+  // null: nothing is read aloud.
+  BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
+              std::unique_ptr<ReadAloud> readAloud = nullptr);
+
+  // One MouseX, MouseY or MouseButtons query, answered through Mouse().
+  virtual MouseState Query() = 0;
+
+  MouseContract& Mouse() { return mouse_; }
+  const MouseContract& Mouse() const { return mouse_; }
+  // Before each query and after each pause: a replay that has run out takes
+  // its last screenshot and ends the run.
+  void EndIfReplayRanOut();
+  void TakeScreenshot();
+  // The R key.
+  void ToggleReadAloud();
+  bool ReadingAloud() const { return readAloud_ && readAloud_->On(); }
+  // A backend whose voice needs what the backend holds (its sound) stops it
+  // first, in its destructor.
+  void StopReadingAloud() { readAloud_.reset(); }
+
+ private:
+  MouseContract mouse_;
+  std::unique_ptr<ScreenshotSink> screenshots_;
+  std::unique_ptr<ReadAloud> readAloud_;
+  std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
+  DacPalette palette_{};
+  bool cursorShown_ = false;
+  bool graphicsMode_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "backends/common/mouse_contract.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/exit_codes.h"
+#include "platform/program_exit.h"
+#include "platform/stop_signals.h"
+
+namespace platform {
+
+MouseContract::MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<Recorder> recorder)
+    : replay_(std::move(replay)), recorder_(std::move(recorder)) {}
+
+MouseState MouseContract::Query(const MouseState& real) {
+  EndIfStopped();
+  const MouseState answer = replay_ ? replay_->StateAt(clock_.Now()) : real;
+  if (recorder_) recorder_->Observe(clock_.Now(), answer);
+  clock_.Advance(1);
+  return answer;
+}
+
+void MouseContract::Pause(std::uint16_t ticks) {
+  EndIfStopped();
+  clock_.Advance(kMsPerTick * ticks);
+}
+
+bool MouseContract::ReplayRanOut() const { return replay_ && replay_->RanOut(clock_.Now()); }
+
+void ReportReplayRanOut(const GameClock& clock) {
+  EndProgram(kExitReplayRanOut, "replay ran out at " + std::to_string(clock.Now()) + " ms");
+}
+
+}  // namespace platform

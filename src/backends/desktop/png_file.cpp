@@ -1,0 +1,90 @@
+#include "backends/desktop/png_file.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+namespace {
+
+// The name a picture is written under before it takes its own: beside it,
+// so the rename stays on one file system, hidden, and this process's own.
+std::filesystem::path TemporaryName(const std::filesystem::path& file) {
+  return file.parent_path() /
+         ("." + file.filename().string() + "." + std::to_string(::getpid()) + ".part");
+}
+
+// Removes the temporary file unless it has become the picture.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (!kept_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  void Kept() { kept_ = true; }
+
+ private:
+  std::filesystem::path path_;
+  bool kept_ = false;
+};
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void CannotWrite(const std::filesystem::path& file, const std::string& reason) {
+  throw std::runtime_error("cannot write " + file.string() + ": " + reason);
+}
+
+}  // namespace
+
+void WritePngRgb(const std::filesystem::path& file, int width, int height,
+                 std::span<const std::uint8_t> rgb) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    throw std::runtime_error("picture of the wrong size for " + file.string());
+  }
+  TemporaryFile temporary(TemporaryName(file));
+  const int fd =
+      ::open(temporary.Path().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) CannotWrite(file, std::strerror(errno));
+  std::unique_ptr<std::FILE, CloseFile> out(::fdopen(fd, "wb"));
+  if (!out) {
+    ::close(fd);
+    CannotWrite(file, std::strerror(errno));
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  const int ok = png_image_write_to_stdio(&image, out.get(), 0, rgb.data(), width * 3, nullptr);
+  if (!ok) {
+    const std::string reason = image.message;
+    png_image_free(&image);
+    CannotWrite(file, reason);
+  }
+  // The picture takes its name only once every byte of it is written.
+  const bool flushed = std::fflush(out.get()) == 0 && std::ferror(out.get()) == 0;
+  const int flushError = errno;
+  if (std::fclose(out.release()) != 0 || !flushed) {
+    CannotWrite(file, std::strerror(flushed ? errno : flushError));
+  }
+  if (::rename(temporary.Path().c_str(), file.c_str()) != 0) {
+    CannotWrite(file, std::strerror(errno));
+  }
+  temporary.Kept();
+}
+
+}  // namespace platform

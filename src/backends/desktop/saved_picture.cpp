@@ -1,0 +1,63 @@
+#include "backends/desktop/saved_picture.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "backends/desktop/png_file.h"
+#include "backends/common/rgb_picture.h"
+#include "backends/desktop/screenshot_name.h"
+#include "backends/desktop/user_folders.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr const char* kNotSaved = "the picture could not be saved";
+
+bool NameTaken(const std::filesystem::path& file) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(file, error);
+  return exists || error;  // a name we cannot check is not ours to take
+}
+
+// A file as the player knows it: under the home as ~/...
+std::string Shown(const std::filesystem::path& file, const std::optional<std::string>& home) {
+  std::string text = file.string();
+  if (home && !home->empty() && text.starts_with(*home + "/")) {
+    return "~" + text.substr(home->size());
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string SavePicture(const Surface& screen, const DacPalette& palette) {
+  const UserEnvironment env = UserEnvironmentNow();
+  const auto list = UserDirsFile(env);
+  const auto pictures = PicturesFolder(env, list ? ReadSmallFile(*list).value_or("") : "");
+  if (!pictures) {
+    std::fputs("gloambeast: no pictures folder to save into (HOME is not set)\n", stderr);
+    return kNotSaved;
+  }
+  const std::filesystem::path folder = *pictures / "gloambeast";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto name = NextScreenshotName(
+      LocalTimeNow(), [&folder](const std::string& n) { return NameTaken(folder / n); });
+  if (!name) {
+    std::fputs("gloambeast: no picture name left to use this second\n", stderr);
+    return kNotSaved;
+  }
+  const std::filesystem::path file = folder / *name;
+  try {
+    WritePngRgb(file, kScreenWidth, kScreenHeight, SurfaceToRgb(screen, palette));
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", file.string().c_str(), failure.what());
+    return kNotSaved;
+  }
+  return "picture saved as " + Shown(file, env.home);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,170 @@
+#include "backends/sdl/game_window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "backends/sdl/display_error.h"
+#include "backends/sdl/window_icon.h"
+
+namespace platform::sdl {
+namespace {
+
+Rect UsableDesktop() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return Rect{};
+  return Rect{area.x, area.y, area.w, area.h};
+}
+
+TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int height,
+                          SDL_ScaleMode mode) {
+  TextureHandle texture{
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height)};
+  if (texture) SDL_SetTextureScaleMode(texture.get(), mode);
+  return texture;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const WindowSettings& settings)
+    : squarePixels_(settings.squarePixels),
+      integerScaling_(settings.integerScaling),
+      refreshInterval_(sdl::RefreshInterval(0)) {
+  // The click that brings the window to the front is a click in the game.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const Rect usable = UsableDesktop();
+  const Size usableSize{usable.width, usable.height};
+  const WindowChoice choice = InitialWindowSize(
+      {settings.scale, settings.savedSize, settings.squarePixels, settings.integerScaling},
+      usableSize);
+  if (choice.clamped) {
+    std::fprintf(stderr,
+                 "gloambeast: --scale %d is larger than the desktop's %d x %d; the window opens "
+                 "at %d x %d\n",
+                 settings.scale, usable.width, usable.height, choice.size.width,
+                 choice.size.height);
+  }
+  const Rect at = usable.width > 0 ? PlaceWindow(usable, choice.size)
+                                   : Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                          static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                          choice.size.width, choice.size.height};
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(kWindowTitle, at.x, at.y, at.width, at.height, flags));
+  if (!window_) ThrowSdlError();
+  SetWindowIcon(window_.get());
+  // No vsync: presenting must never hold the game up.
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) ThrowSdlError();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    canTarget_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    const int limit =
+        std::min(info.max_texture_width > 0 ? info.max_texture_width / kScreenWidth : 8,
+                 info.max_texture_height > 0 ? info.max_texture_height / kScreenHeight : 8);
+    maxFactor_ = std::max(limit, 1);
+  }
+  if (!RecreateTextures()) ThrowSdlError();
+  UpdateRefreshInterval();
+}
+
+GameWindow::~GameWindow() { SDL_ShowCursor(SDL_ENABLE); }
+
+void GameWindow::Show() { SDL_ShowWindow(window_.get()); }
+
+bool GameWindow::Fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::ToggleFullscreen() {
+  SDL_SetWindowFullscreen(window_.get(), Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::LeaveFullscreen() {
+  if (Fullscreen()) SDL_SetWindowFullscreen(window_.get(), 0);
+}
+
+std::optional<Size> GameWindow::WindowedSize() const {
+  if (Fullscreen()) return std::nullopt;
+  return WindowPoints();
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+bool GameWindow::RecreateTextures() {
+  target_.reset();
+  targetFactor_ = 0;
+  picture_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight,
+                         SDL_ScaleModeNearest);
+  return picture_ != nullptr;
+}
+
+void GameWindow::UpdateRefreshInterval() {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const int hz =
+      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+  refreshInterval_ = sdl::RefreshInterval(hz);
+}
+
+Size GameWindow::WindowPoints() const {
+  Size size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return size;
+}
+
+Size GameWindow::OutputPixels() const {
+  Size size;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) return Size{};
+  return size;
+}
+
+void GameWindow::EnsureTarget(int factor) {
+  if (!canTarget_ || factor == targetFactor_) return;
+  target_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_TARGET, kScreenWidth * factor,
+                        kScreenHeight * factor, SDL_ScaleModeLinear);
+  targetFactor_ = target_ ? factor : 0;
+}
+
+Rect GameWindow::PictureRect(Size output) const {
+  return integerScaling_ ? IntegerScaledRect(output, squarePixels_)
+                         : LetterboxRect(output, squarePixels_);
+}
+
+void GameWindow::Present(const Frame& frame) {
+  const Rect box = PictureRect(OutputPixels());
+  if (!picture_ || box.width <= 0 || box.height <= 0) return;
+  SDL_UpdateTexture(picture_.get(), nullptr, frame.data(), kScreenWidth * 4);
+  SDL_Texture* shown = picture_.get();
+  // At whole scales nearest neighbour alone is sharp; else a sharp whole
+  // multiple first, then the smooth rest.
+  if (!integerScaling_) EnsureTarget(PrescaleFactor(box, maxFactor_));
+  if (!integerScaling_ && target_ && SDL_SetRenderTarget(renderer_.get(), target_.get()) == 0) {
+    SDL_RenderCopy(renderer_.get(), picture_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    shown = target_.get();
+  }
+  const SDL_Rect dest{box.x, box.y, box.width, box.height};
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderCopy(renderer_.get(), shown, nullptr, &dest);
+  SDL_RenderPresent(renderer_.get());
+}
+
+GamePoint GameWindow::ToGame(int mouseX, int mouseY) const {
+  const Size output = OutputPixels();
+  return MapMouseToGame(WindowPoints(), output, PictureRect(output), mouseX, mouseY);
+}
+
+void GameWindow::UpdateSystemPointer(int mouseX, int mouseY) {
+  const Size output = OutputPixels();
+  const bool over = OverPicture(WindowPoints(), output, PictureRect(output), mouseX, mouseY);
+  const int wanted = over ? SDL_DISABLE : SDL_ENABLE;
+  if (wanted == systemPointer_) return;
+  SDL_ShowCursor(wanted);
+  systemPointer_ = wanted;
+}
+
+}  // namespace platform::sdl

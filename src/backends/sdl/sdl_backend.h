@@ -1,0 +1,19 @@
+#pragma once
+// The backend a player gets: a window on the desktop, the pointer, the click
+// through the sound card, real time. Recording and replaying go through the
+// same mouse contract as the headless backend.
+#include <memory>
+
+#include "backends/common/mouse_contract.h"
+#include "backends/common/command_line.h"
+#include "platform/platform.h"
+#include "backends/desktop/screenshots.h"
+
+namespace platform {
+
+// Opens the window; on failure prints "gloambeast: cannot open a window: <SDL error>" as one
+// line on stderr and ends with ProgramExit{1}.
+std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
+                                         std::unique_ptr<ScreenshotWriter> screenshots);
+
+}  // namespace platform

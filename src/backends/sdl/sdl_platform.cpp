@@ -1,0 +1,259 @@
+#include "backends/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "platform/program_exit.h"
+#include "backends/sdl/button_mask.h"
+#include "backends/desktop/saved_picture.h"
+#include "platform/stop_signals.h"
+
+namespace platform::sdl {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A waiting game polls without pausing. Each idle query gives the processor
+// back for a millisecond; once nothing has moved, paused or been drawn for a
+// while, it sleeps in SDL's event wait, woken by the next event of the window
+// or the mouse. A live game's clock only counts queries, so the long sleep
+// costs it nothing. SDL's wait goes on through a stop signal, so it wakes
+// four times a second to look for one.
+constexpr milliseconds kIdleWait{1};
+constexpr milliseconds kSettledWait{250};
+
+// How long the title says where F12's picture went.
+constexpr std::chrono::seconds kTitleLineShown{2};
+// How long the window's own size changes go on after fullscreen is toggled.
+constexpr milliseconds kFullscreenSettles{1000};
+
+bool IsFullscreenKey(const SDL_Keysym& key) {
+  if (key.sym == SDLK_F11) return true;
+  const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+  return enter && (key.mod & KMOD_ALT) != 0;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
+                         MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
+                         std::unique_ptr<ReadAloud> readAloud)
+    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)),
+      window_(settings),
+      kept_(std::move(kept)) {
+  foreignClose_.Watch(window_.Handle());
+}
+
+SdlPlatform::~SdlPlatform() {
+  // The voice goes first: it plays through SDL's audio, which the session ends.
+  StopReadingAloud();
+  if (foreignClose_.WindowGone()) session_.LeaveVideoToTheProcess();
+}
+
+MouseState SdlPlatform::Query() {
+  EndIfReplayRanOut();
+  if (Mouse().Replaying()) {
+    PumpEvents();
+    const MouseState answer = Mouse().Query(realMouse_);
+    // The replay's pointer is the one shown, and the replay runs no faster
+    // than it was played.
+    pointer_ = GamePoint{answer.x, answer.y};
+    SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
+    return answer;
+  }
+  const bool drawn = PictureChanged();
+  if (!drawn) IdleWait();
+  SDL_PumpEvents();
+  const MouseState before = realMouse_;
+  HandleQueuedEvents();
+  if (drawn || realMouse_ != before) {
+    idle_.Stir();
+    PresentIfDue();
+  }
+  // A press or a release is answered at once: the game's next few tests of
+  // the mouse run without a pause, so its highlight is drawn without delay.
+  if (realMouse_.buttons != before.buttons) idle_.Hurry();
+  return Mouse().Query(realMouse_);
+}
+
+void SdlPlatform::IdleWait() {
+  if (idle_.TakeEager()) return;
+  const auto now = SteadyClock::now();
+  if (!idle_.Settled(now)) {
+    std::this_thread::sleep_for(kIdleWait);
+    return;
+  }
+  const auto chore = NextChore();
+  WaitForEvent(chore ? std::clamp<SteadyClock::duration>(*chore - now, kIdleWait, kSettledWait)
+                     : SteadyClock::duration{kSettledWait});
+}
+
+void SdlPlatform::Pause(std::uint16_t ticks) {
+  const auto deadline = pauses_.Deadline(SteadyClock::now(), ticks);
+  Mouse().Pause(ticks);
+  SleepUntil(deadline);
+  idle_.Stir();  // an animation is under way
+  EndIfReplayRanOut();
+}
+
+void SdlPlatform::Click() {
+  PumpEvents();
+  click_.Play();
+  PresentIfDue();
+}
+
+void SdlPlatform::EnterGraphicsMode() {
+  BackendBase::EnterGraphicsMode();
+  shown_.Forget();
+  window_.Show();
+}
+
+void SdlPlatform::PumpEvents() {
+  EndIfStopped();  // every wait of the window passes here
+  SDL_PumpEvents();
+  HandleQueuedEvents();
+}
+
+void SdlPlatform::HandleQueuedEvents() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    HandleEvent(event);
+  }
+  if (foreignClose_.WindowGone()) EndProgram(0);
+  DoChoresDue();
+  int x = 0;
+  int y = 0;
+  const Uint32 buttons = SDL_GetMouseState(&x, &y);
+  if (GraphicsMode() && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
+  const GamePoint at = window_.ToGame(x, y);
+  realMouse_ = MouseState{at.x, at.y, ButtonMask(buttons)};
+  if (!Mouse().Replaying()) pointer_ = at;
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+  if (foreignClose_.Destroys(event)) EndProgram(0);
+  switch (event.type) {
+    case SDL_QUIT: EndProgram(0);
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: EndProgram(0);
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdateRefreshInterval(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          KeepWindowSize();
+          shown_.Forget();
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: shown_.Forget(); break;
+        default: break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat != 0) break;
+      if (IsFullscreenKey(event.key.keysym)) {
+        window_.ToggleFullscreen();
+        KeepFullscreen();
+      }
+      if (event.key.keysym.sym == SDLK_ESCAPE && window_.Fullscreen()) {
+        window_.LeaveFullscreen();
+        KeepFullscreen();
+      }
+      if (event.key.keysym.sym == SDLK_F12) SayInTitle(SavePicture(Screen(), Palette()));
+      if (event.key.keysym.sym == SDLK_r) {
+        ToggleReadAloud();
+        if (kept_) kept_->SetReadAloud(ReadingAloud(), SteadyClock::now());
+      }
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      window_.RecreateTextures();
+      shown_.Forget();
+      break;
+    case SDL_RENDER_TARGETS_RESET: shown_.Forget(); break;
+    default: break;
+  }
+}
+
+void SdlPlatform::WaitForEvent(SteadyClock::duration longest) {
+  const auto ms = std::chrono::duration_cast<milliseconds>(longest).count();
+  if (ms <= 0) {
+    if (longest > SteadyClock::duration::zero()) std::this_thread::sleep_for(longest);
+    return;
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(ms, 1000))) != 0) {
+    HandleEvent(event);
+  }
+}
+
+void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
+  for (;;) {
+    PumpEvents();
+    PresentIfDue();
+    const auto now = SteadyClock::now();
+    if (now >= deadline) return;
+    const auto left = deadline - now;
+    WaitForEvent(
+        UntilPresentDue(PictureChanged(), now, lastPresent_, window_.RefreshInterval(), left));
+  }
+}
+
+PictureState SdlPlatform::Current() const {
+  return PictureState{Screen(), Palette(),
+                      CursorShown() ? std::optional<GamePoint>{pointer_} : std::nullopt};
+}
+
+bool SdlPlatform::PictureChanged() const { return GraphicsMode() && shown_.Differs(Current()); }
+
+bool SdlPlatform::PresentIfDue() {
+  if (!PictureChanged()) return false;
+  const auto now = SteadyClock::now();
+  if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
+  window_.Present(shown_.Take(Current()));
+  lastPresent_ = now;
+  idle_.Stir(now);
+  return true;
+}
+
+std::optional<SteadyClock::time_point> SdlPlatform::NextChore() const {
+  std::optional<SteadyClock::time_point> next = titleBack_;
+  if (const auto save = kept_ ? kept_->Due() : std::nullopt; save && (!next || *save < *next)) {
+    next = save;
+  }
+  return next;
+}
+
+void SdlPlatform::DoChoresDue() {
+  const auto now = SteadyClock::now();
+  if (kept_) kept_->SaveIfDue(now);
+  if (titleBack_ && now >= *titleBack_) {
+    window_.SetTitle(kWindowTitle);
+    titleBack_.reset();
+  }
+}
+
+void SdlPlatform::KeepFullscreen() {
+  fullscreenChanged_ = SteadyClock::now();
+  if (kept_) kept_->SetFullscreen(window_.Fullscreen(), *fullscreenChanged_);
+}
+
+void SdlPlatform::KeepWindowSize() {
+  // Going into or out of fullscreen resizes the window too, at times more
+  // than once and after the change: only a size it settles at is the
+  // player's.
+  const auto now = SteadyClock::now();
+  if (fullscreenChanged_ && now - *fullscreenChanged_ < kFullscreenSettles) return;
+  const auto size = window_.WindowedSize();
+  if (kept_ && size) kept_->SetWindowSize(WindowSize{size->width, size->height}, now);
+}
+
+void SdlPlatform::SayInTitle(const std::string& line) {
+  window_.SetTitle(std::string(kWindowTitle) + ": " + line);
+  titleBack_ = SteadyClock::now() + kTitleLineShown;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,87 @@
+#pragma once
+// The Platform of a run in a window. Every wait of the game (a mouse query,
+// a pause, a click) handles the window's events and shows what the game drew
+// since the last wait, at most once per display refresh.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backends/common/backend_base.h"
+#include "backends/common/idle_watch.h"
+#include "backends/desktop/kept_settings.h"
+#include "backends/common/mouse_contract.h"
+#include "backends/common/pause_schedule.h"
+#include "backends/desktop/screenshots.h"
+#include "backends/sdl/click_player.h"
+#include "backends/sdl/foreign_close.h"
+#include "backends/sdl/game_window.h"
+#include "backends/common/present_pacing.h"
+#include "backends/sdl/sdl_handles.h"
+#include "backends/common/shown_picture.h"
+
+namespace platform::sdl {
+
+class SdlPlatform final : public BackendBase {
+ public:
+  // Throws DisplayError when no window opens. kept may be null: a replay
+  // keeps no settings.
+  SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
+              MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
+              std::unique_ptr<ReadAloud> readAloud);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  void Pause(std::uint16_t ticks) override;
+  void Click() override;
+  void EnterGraphicsMode() override;
+
+ private:
+  MouseState Query() override;
+  // The pause of a query that finds nothing to show.
+  void IdleWait();
+  // Handles every queued event: closing ends the run, the keys of the
+  // window (fullscreen, screenshot, reading aloud), and in a live game the
+  // pointer moves.
+  void PumpEvents();
+  // The same without asking the system for new events first; reads the
+  // real mouse afterwards.
+  void HandleQueuedEvents();
+  void HandleEvent(const SDL_Event& event);
+  // Waits for an event at most this long, handling it.
+  void WaitForEvent(SteadyClock::duration longest);
+  // The window's own timers: a settings save falling due, the title put back.
+  std::optional<SteadyClock::time_point> NextChore() const;
+  void DoChoresDue();
+  // The player changed the window: its settings follow.
+  void KeepFullscreen();
+  void KeepWindowSize();
+  // Sleeps until the deadline, keeping the window alive meanwhile.
+  void SleepUntil(SteadyClock::time_point deadline);
+  bool PictureChanged() const;
+  // Shows a changed picture if a refresh has passed; true if it did.
+  bool PresentIfDue();
+  PictureState Current() const;
+  // Shows a line in the title bar for a while.
+  void SayInTitle(const std::string& line);
+
+  SdlSession session_;              // first in, last out: SDL_Quit after everything else
+  ForeignCloseWatch foreignClose_;  // outlives the window, to take its last errors
+  GameWindow window_;
+  ClickPlayer click_;
+  std::unique_ptr<KeptSettings> kept_;
+  std::optional<SteadyClock::time_point> titleBack_;          // when the title says its name again
+  std::optional<SteadyClock::time_point> fullscreenChanged_;  // by the player, last
+  ShownPicture shown_;
+  MouseState realMouse_;  // the device, as of the last events handled
+  GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
+  SteadyClock::time_point start_ = SteadyClock::now();
+  SteadyClock::time_point lastPresent_{};
+  PauseSchedule pauses_;
+  idle::IdleWatch
+      idle_;  // the queries that do not pause, and the last move, press, pause or showing
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,102 @@
+#include "backends/web/page.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace platform::web::page {
+namespace {
+
+// clang-format off
+EM_JS(void, js_canvas_pixels, (int* out), {
+  const size = Gloam.canvasPixels();
+  HEAP32[out >> 2] = size.width; HEAP32[(out >> 2) + 1] = size.height;
+});
+EM_JS(int, js_next_pointer, (int* out), {
+  const e = Gloam.nextPointerEvent();
+  if (!e) return 0;
+  HEAP32[out >> 2] = e.x; HEAP32[(out >> 2) + 1] = e.y; HEAP32[(out >> 2) + 2] = e.buttons;
+  return 1;
+});
+EM_JS(void, js_show, (const std::uint32_t* frame), { Gloam.show(frame); });
+EM_JS(void, js_show_system_pointer, (int shown), { Gloam.showSystemPointer(shown !== 0); });
+EM_JS(void, js_set_click, (const std::int16_t* samples, int count, int rate), {
+  Gloam.setClick(HEAP16.slice(samples >> 1, (samples >> 1) + count), rate);
+});
+EM_JS(void, js_click, (), { Gloam.click(); });
+EM_JS(void, js_speak, (const char* words, int cut), { Gloam.speak(UTF8ToString(words), cut !== 0); });
+EM_JS(int, js_read_aloud_toggled, (), { return Gloam.readAloudToggled() ? 1 : 0; });
+EM_JS(void, js_show_read_aloud, (int on), { Gloam.showReadAloud(on !== 0); });
+EM_JS(int, js_read_aloud_shown, (), { return Gloam.readingAloud ? 1 : 0; });
+EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame), {
+  await Gloam.waitForInput(orNextFrame !== 0);
+});
+EM_JS(void, js_add_screenshot, (const std::uint8_t* rgb, int count), {
+  Gloam.addScreenshot(HEAPU8.subarray(rgb, rgb + count));
+});
+EM_JS(void, js_game_ended, (int exitCode), { Gloam.gameEnded(exitCode); });
+EM_ASYNC_JS(void, js_offer_play_again, (const char* creditLine), {
+  await Gloam.offerPlayAgain(UTF8ToString(creditLine));
+});
+// clang-format on
+
+}  // namespace
+
+Size CanvasPixels() {
+  int size[2] = {};
+  js_canvas_pixels(size);
+  return Size{size[0], size[1]};
+}
+
+bool NextPointerEvent(PointerEvent& event) {
+  int e[3] = {};
+  if (js_next_pointer(e) == 0) return false;
+  event = PointerEvent{e[0], e[1], static_cast<std::uint16_t>(e[2] & 7)};
+  return true;
+}
+
+void Show(const Frame& frame) { js_show(frame.data()); }
+void ShowSystemPointer(bool shown) { js_show_system_pointer(shown ? 1 : 0); }
+
+void SetClick(std::span<const std::int16_t> samples, int sampleRate) {
+  js_set_click(samples.data(), static_cast<int>(samples.size()), sampleRate);
+}
+void Click() { js_click(); }
+
+void Speak(std::string_view words, bool cut) {
+  const std::string text(words);
+  js_speak(text.c_str(), cut ? 1 : 0);
+}
+bool ReadAloudToggled() { return js_read_aloud_toggled() != 0; }
+void ShowReadAloud(bool on) { js_show_read_aloud(on ? 1 : 0); }
+bool ReadAloudShown() { return js_read_aloud_shown() != 0; }
+
+void WaitForInput(bool orNextFrame) { js_wait_for_input(orNextFrame ? 1 : 0); }
+void Sleep(int milliseconds) { emscripten_sleep(static_cast<unsigned>(milliseconds)); }
+
+void AddScreenshot(std::span<const std::uint8_t> rgb) {
+  js_add_screenshot(rgb.data(), static_cast<int>(rgb.size()));
+}
+void GameEnded(int exitCode) { js_game_ended(exitCode); }
+void OfferPlayAgain(std::string_view creditLine) {
+  const std::string line(creditLine);
+  js_offer_play_again(line.c_str());
+}
+
+}  // namespace platform::web::page
+
+// For the page: where the picture goes in a canvas of this many device
+// pixels (x, y, width, height) and the whole multiple it is first scaled to,
+// so that the page lays it out by the same arithmetic the pointer is mapped
+// with. The answer holds until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const int* gloam_layout(int pixelWidth, int pixelHeight) {
+  constexpr int kMaxFactor = 8;
+  static int answer[5];
+  const platform::Rect box = platform::LetterboxRect({pixelWidth, pixelHeight}, false);
+  answer[0] = box.x;
+  answer[1] = box.y;
+  answer[2] = box.width;
+  answer[3] = box.height;
+  answer[4] = platform::PrescaleFactor(box, kMaxFactor);
+  return answer;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The page around the game: its canvas, its pointer events, its sound and
+// what it reports when the game ends. The one place the C++ side calls the
+// page's JavaScript (page.js); everything the browser does is there.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "backends/common/frame.h"
+#include "backends/common/view_geometry.h"
+
+namespace platform::web::page {
+
+// The canvas's size in device pixels (CSS pixels times the screen's density).
+Size CanvasPixels();
+
+// A pointer event: where, in the canvas's device pixels from its top left,
+// and the buttons held (1 left or a touch, 2 right, 4 middle).
+struct PointerEvent {
+  int x = 0, y = 0;
+  std::uint16_t buttons = 0;
+};
+// The oldest event not yet taken; false when there is none.
+bool NextPointerEvent(PointerEvent& event);
+
+// The frame into the canvas; the browser shows it at its next paint.
+void Show(const Frame& frame);
+// The system pointer over the canvas: hidden where our arrow stands for it.
+void ShowSystemPointer(bool shown);
+
+// The click's samples, once; then each Click plays them (silent until the
+// first press lets the page make sound).
+void SetClick(std::span<const std::int16_t> samples, int sampleRate);
+void Click();
+
+// Speaks the words with the browser's speech and returns at once; cut stops
+// what is still being spoken first, otherwise the words follow it.
+void Speak(std::string_view words, bool cut);
+// The speaker button or the R key was pressed since the last call.
+bool ReadAloudToggled();
+// The speaker button shows whether reading aloud is on; the next game
+// starts as the last one left it.
+void ShowReadAloud(bool on);
+bool ReadAloudShown();
+
+// Gives the browser its turn: until the next pointer event or page change,
+// or also the next animation frame, or (in any case) at most a second.
+void WaitForInput(bool orNextFrame);
+// Gives the browser its turn for this long (0: just once).
+void Sleep(int milliseconds);
+
+// A screenshot's 192,000 RGB bytes, for the replay's result.
+void AddScreenshot(std::span<const std::uint8_t> rgb);
+// The game has ended with this exit code: the page publishes its result.
+void GameEnded(int exitCode);
+// Shows the credit line and the "Play again" button, and waits for a press.
+void OfferPlayAgain(std::string_view creditLine);
+
+}  // namespace platform::web::page

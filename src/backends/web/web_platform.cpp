@@ -1,0 +1,181 @@
+#include "backends/web/web_platform.h"
+
+#include <optional>
+#include <utility>
+
+#include "backends/common/click_sound.h"
+#include "backends/common/replay_file.h"
+#include "backends/common/rgb_picture.h"
+#include "backends/common/view_geometry.h"
+#include "backends/web/page.h"
+#include "backends/web/page_voice.h"
+
+namespace platform::web {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Moving, pressing, drawing or pausing keeps the page waking at every
+// animation frame; once nothing has for a while, only an event wakes it.
+// How long a fast replay runs before the page gets a turn.
+constexpr milliseconds kFastRunSlice{50};
+// The click's rate; the page's sound resamples it.
+constexpr int kClickRate = 48000;
+
+// A replay's screenshots, handed to the page for its result.
+class PageScreenshots final : public ScreenshotSink {
+ public:
+  void Take(const Surface& screen, const DacPalette& palette) override {
+    page::AddScreenshot(SurfaceToRgb(screen, palette));
+    ++taken_;
+  }
+  int Taken() const override { return taken_; }
+
+ private:
+  int taken_ = 0;
+};
+
+}  // namespace
+
+WebPlatform::WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
+                         bool fast, std::unique_ptr<ReadAloud> readAloud)
+    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)), fast_(fast) {
+  Screen().fill(0);
+  page::SetClick(ClickSamples(kClickRate), kClickRate);
+  page::ShowReadAloud(ReadingAloud());
+}
+
+MouseState WebPlatform::Query() {
+  EndIfReplayRanOut();
+  if (!Mouse().Replaying()) return LiveQuery();
+  const MouseState answer = Mouse().Query(MouseState{});
+  arrow_ = GamePoint{answer.x, answer.y};
+  if (fast_) {
+    YieldNowAndThen();
+  } else {
+    SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
+  }
+  return answer;
+}
+
+MouseState WebPlatform::LiveQuery() {
+  const bool drawn = PictureChanged();
+  if (drawn) {
+    ShowIfChanged();
+  } else {
+    IdleWait();
+  }
+  TakePointerEvents();
+  const MouseState before = realMouse_;
+  realMouse_ = pointer_.Answer();
+  arrow_ = GamePoint{realMouse_.x, realMouse_.y};
+  if (realMouse_ != before) idle_.Stir();
+  // A press or a release is answered at once: the game's next few tests of
+  // the mouse run without a wait, so its highlight is drawn without delay.
+  if (realMouse_.buttons != before.buttons) idle_.Hurry();
+  return Mouse().Query(realMouse_);
+}
+
+void WebPlatform::IdleWait() {
+  if (idle_.TakeEager()) return;
+  // A change still queued is answered without waiting.
+  if (pointer_.Pending()) return;
+  page::WaitForInput(!idle_.Settled(SteadyClock::now()));
+}
+
+void WebPlatform::TakePointerEvents() {
+  page::PointerEvent event;
+  while (page::NextPointerEvent(event)) {
+    const Size canvas = page::CanvasPixels();
+    const Rect box = LetterboxRect(canvas, false);
+    const GamePoint at = MapMouseToGame(canvas, canvas, box, event.x, event.y);
+    page::ShowSystemPointer(!OverPicture(canvas, canvas, box, event.x, event.y));
+    pointer_.Push(MouseState{at.x, at.y, event.buttons});
+  }
+  TakeReadAloudToggles();
+}
+
+void WebPlatform::TakeReadAloudToggles() {
+  if (!page::ReadAloudToggled()) return;
+  ToggleReadAloud();
+  page::ShowReadAloud(ReadingAloud());
+}
+
+void WebPlatform::Pause(std::uint16_t ticks) {
+  Mouse().Pause(ticks);
+  if (fast_) {
+    YieldNowAndThen();
+  } else {
+    SleepUntil(pauses_.Deadline(SteadyClock::now(), ticks));
+    idle_.Stir();
+    idle_.Hurry();
+  }
+  EndIfReplayRanOut();
+}
+
+void WebPlatform::SleepUntil(SteadyClock::time_point deadline) {
+  for (;;) {
+    ShowIfChanged();
+    const auto left = deadline - SteadyClock::now();
+    if (left <= SteadyClock::duration::zero()) return;
+    // Whole milliseconds, rounded up: the loop wakes on or after the deadline.
+    const auto ms = std::chrono::ceil<milliseconds>(left).count();
+    page::Sleep(static_cast<int>(ms));
+    TakeReadAloudToggles();
+  }
+}
+
+void WebPlatform::YieldNowAndThen() {
+  const auto now = SteadyClock::now();
+  if (now - lastYield_ < kFastRunSlice) return;
+  ShowIfChanged();
+  page::Sleep(0);
+  TakeReadAloudToggles();
+  lastYield_ = SteadyClock::now();
+}
+
+void WebPlatform::Click() {
+  if (!Mouse().Replaying()) page::Click();
+  ShowIfChanged();
+}
+
+void WebPlatform::EnterGraphicsMode() {
+  BackendBase::EnterGraphicsMode();
+  shown_.Forget();
+}
+
+void WebPlatform::LeaveGraphicsMode() {
+  // The last picture stays on the page, under the end of the game.
+  ShowIfChanged();
+  BackendBase::LeaveGraphicsMode();
+}
+
+PictureState WebPlatform::Current() const {
+  return PictureState{Screen(), Palette(),
+                      CursorShown() ? std::optional<GamePoint>{arrow_} : std::nullopt};
+}
+
+bool WebPlatform::PictureChanged() const { return GraphicsMode() && shown_.Differs(Current()); }
+
+void WebPlatform::ShowIfChanged() {
+  if (!PictureChanged()) return;
+  page::Show(shown_.Take(Current()));
+  idle_.Stir();
+  idle_.Hurry();
+}
+
+std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
+  std::optional<ReplayInput> replay;
+  if (options.replay) replay.emplace(LoadReplayFile(*options.replay));
+  // A replay's screenshots go to the page; a game played by hand takes none.
+  std::unique_ptr<ScreenshotSink> screenshots;
+  if (replay) screenshots = std::make_unique<PageScreenshots>();
+  MouseContract mouse(std::move(replay), nullptr);
+  // The page keeps no speech log: it has no files to show.
+  auto readAloud = std::make_unique<ReadAloud>(options.readAloud || page::ReadAloudShown(), nullptr,
+                                               std::make_unique<PageVoice>());
+  return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless,
+                                       std::move(readAloud));
+}
+
+}  // namespace platform::web

@@ -1,0 +1,68 @@
+#pragma once
+// The Platform of a run in the page. The game's loop blocks as it does on
+// the desktop; every wait of it (an idle mouse query, a pause) gives the
+// browser its turn, and shows what the game drew since the last one. A
+// replay runs as --headless does, or in real time without it, and hands
+// its screenshots to the page.
+#include <chrono>
+#include <memory>
+
+#include "backends/common/backend_base.h"
+#include "backends/common/idle_watch.h"
+#include "backends/common/mouse_contract.h"
+#include "backends/common/command_line.h"
+#include "backends/common/pause_schedule.h"
+#include "platform/platform.h"
+#include "backends/common/read_aloud.h"
+#include "backends/common/screenshot_sink.h"
+#include "backends/common/shown_picture.h"
+#include "backends/web/pointer_queue.h"
+
+namespace platform::web {
+
+using SteadyClock = std::chrono::steady_clock;
+
+class WebPlatform final : public BackendBase {
+ public:
+  // fast: no real waiting (a replay run headless). screenshots may be null.
+  WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots, bool fast,
+              std::unique_ptr<ReadAloud> readAloud);
+
+  void Pause(std::uint16_t ticks) override;
+  void Click() override;
+  void EnterGraphicsMode() override;
+  void LeaveGraphicsMode() override;
+
+ private:
+  MouseState Query() override;
+  MouseState LiveQuery();
+  // The pause of a query that finds nothing to show.
+  void IdleWait();
+  // Takes the page's pointer events, in game pixels, into the queue.
+  void TakePointerEvents();
+  // The speaker button and the R key, pressed while the page had its turn.
+  void TakeReadAloudToggles();
+  void SleepUntil(SteadyClock::time_point deadline);
+  // A fast replay still lets the page breathe now and then.
+  void YieldNowAndThen();
+  PictureState Current() const;
+  bool PictureChanged() const;
+  void ShowIfChanged();
+
+  bool fast_;
+  ShownPicture shown_;
+  PointerQueue pointer_;
+  MouseState realMouse_;  // the pointer as last answered from the page
+  GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
+  PauseSchedule pauses_;
+  SteadyClock::time_point start_ = SteadyClock::now();
+  idle::IdleWatch idle_;  // the queries that do not wait, and the last move, press, pause, frame
+  SteadyClock::time_point lastYield_ = SteadyClock::now();
+};
+
+// The backend for the page's command line: --replay FILE (read from the
+// page's files), with --headless to run it as fast as the browser goes;
+// --read-aloud, or reading aloud left on by the game before.
+std::unique_ptr<Platform> MakeWebBackend(const Options& options);
+
+}  // namespace platform::web

@@ -1,0 +1,165 @@
+// The backend in a real SDL window, on SDL's offscreen video driver and dummy
+// audio driver (set for these tests by CMake), so it runs without a display.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exit_code.h"
+#include "backends/common/mouse_contract.h"
+#include "backends/sdl/sdl_backend.h"
+#include "temp_dir.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::unique_ptr<Platform> OpenWindow(std::optional<ReplayInput> replay = std::nullopt,
+                                     std::unique_ptr<Recorder> recorder = nullptr) {
+  Options options;
+  options.scale = 1;
+  return MakeSdlBackend(options, MouseContract(std::move(replay), std::move(recorder)), nullptr);
+}
+
+void PushQuit() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1) << SDL_GetError();
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old != nullptr ? std::optional<std::string>{old} : std::nullopt});
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(SdlPlatform, NoDisplayIsOneLineAndExitCodeOne) {
+  struct Case {
+    const char* what;
+    const char* driver;  // SDL_VIDEODRIVER, null: not set
+  };
+  const Case cases[] = {
+      {"a driver that does not exist", "no-such-display"},
+      // SDL would fall back to drawing into memory; nobody could see the game.
+      {"no display and no driver named", nullptr},
+  };
+  for (const Case& c : cases) {
+    ScopedEnvironment env;
+    env.Set("SDL_VIDEODRIVER", c.driver);
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    testing::internal::CaptureStderr();
+    const std::optional<int> code = gloamtest::ExitCodeOf([] { OpenWindow(); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1) << c.what;
+    const auto line = err.find("gloambeast: cannot open a window: ");
+    ASSERT_NE(line, std::string::npos) << c.what << ": " << err;
+    EXPECT_EQ(err.find('\n', line), err.size() - 1) << c.what << ": " << err;
+  }
+}
+
+TEST(SdlPlatform, LiveMouseStaysOnTheScreen) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  backend->MouseShowCursor();
+  backend->Screen().fill(7);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_LT(backend->MouseX(), 320);
+    EXPECT_LT(backend->MouseY(), 200);
+    EXPECT_LT(backend->MouseButtons(), 8);
+  }
+  for (const auto pixel : backend->Screen()) ASSERT_EQ(pixel, 7) << "the arrow is never drawn in";
+}
+
+TEST(SdlPlatform, PauseSleepsItsTicks) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  const auto start = Clock::now();
+  backend->Pause(5);
+  const auto took = Clock::now() - start;
+  EXPECT_GE(took, milliseconds{100});
+  EXPECT_LT(took, milliseconds{1000});
+}
+
+TEST(SdlPlatform, ClosingTheWindowEndsTheRunWithCodeZero) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  PushQuit();
+  EXPECT_EQ(gloamtest::ExitCodeOf([&] { backend->MouseButtons(); }), 0)
+      << "a query went on after the window closed";
+  // Inside a long pause it ends at once, not when the pause is over.
+  PushQuit();
+  const auto start = Clock::now();
+  EXPECT_EQ(gloamtest::ExitCodeOf([&] { backend->Pause(250); }), 0)  // five seconds
+      << "the pause went on after the window closed";
+  EXPECT_LT(Clock::now() - start, milliseconds{1000});
+}
+
+TEST(SdlPlatform, ReplayInTheWindowRunsInRealTime) {
+  const auto start = Clock::now();
+  auto backend = OpenWindow(ReplayInput({{0, {100, 50, 1}}, {150, {5, 6, 0}}}));
+  backend->EnterGraphicsMode();
+  EXPECT_EQ(backend->MouseX(), 100);
+  EXPECT_EQ(backend->MouseY(), 50);
+  EXPECT_EQ(backend->MouseButtons(), 1);
+  // Each query is 1 ms of game time; the second state holds from 150 ms on
+  // the game clock, which may not run ahead of the wall clock.
+  int queries = 3;
+  while (backend->MouseX() != 5) ASSERT_LT(++queries, 1000);
+  EXPECT_GE(Clock::now() - start, milliseconds{150});
+  EXPECT_EQ(backend->MouseButtons(), 0);
+}
+
+TEST(SdlPlatform, RecordsTheMouseTheGameSaw) {
+  const gloamtest::TempDir dir;
+  const auto file = dir.Path() / "record.txt";
+  {
+    auto backend = OpenWindow(std::nullopt, std::make_unique<Recorder>(file));
+    backend->EnterGraphicsMode();
+    backend->MouseX();
+    backend->Pause(1);
+    backend->MouseButtons();
+  }
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::istringstream line(text.str());
+  std::uint64_t ms = 99;
+  int x = -1, y = -1, buttons = -1;
+  ASSERT_TRUE(line >> ms >> x >> y >> buttons) << text.str();
+  EXPECT_EQ(ms, 0u);
+  EXPECT_TRUE(x >= 0 && x < 320 && y >= 0 && y < 200 && buttons >= 0 && buttons < 8);
+}
+
+}  // namespace
+}  // namespace platform
