@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 scripts/ensure-packages.sh xvfb xauth libxtst-dev desktop-file-utils appstream lintian man-db dpkg-dev file
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON
 cmake --build build -j"$(nproc)"
+scripts/format.sh
 scripts/tidy.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 ./web.sh

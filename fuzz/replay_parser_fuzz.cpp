@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/common/replay_file.h"
 #include "fuzz_support.h"
 #include "platform/exit_codes.h"
-#include "backends/common/replay_file.h"
 
 namespace {
 

@@ -7,20 +7,20 @@
 #include <utility>
 #include <vector>
 
-#include "game/asset_table.h"
-#include "pictures/picture_files.h"
-#include "backends/desktop/data_search.h"
-#include "backends/common/mouse_contract.h"
 #include "backends/common/command_line.h"
-#include "platform/platform.h"
-#include "platform/program_exit.h"
+#include "backends/common/mouse_contract.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/recorder.h"
-#include "backends/headless/replay_backend.h"
 #include "backends/common/replay_file.h"
+#include "backends/desktop/data_search.h"
 #include "backends/desktop/screenshots.h"
 #include "backends/desktop/speech_log.h"
+#include "backends/headless/replay_backend.h"
 #include "backends/sdl/sdl_backend.h"
+#include "game/asset_table.h"
+#include "pictures/picture_files.h"
+#include "platform/platform.h"
+#include "platform/program_exit.h"
 #include "platform/stop_signals.h"
 #include "run_game.h"
 
@@ -55,8 +55,8 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   if (options.headless) {
     return std::make_unique<platform::ReplayBackend>(
         std::move(mouse), std::move(screenshots),
-        std::make_unique<platform::ReadAloud>(
-            options.readAloud, platform::OpenSpeechLog(options.speechLog), nullptr));
+        std::make_unique<platform::ReadAloud>(options.readAloud,
+                                              platform::OpenSpeechLog(options.speechLog), nullptr));
   }
   return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots));
 }

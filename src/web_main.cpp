@@ -2,14 +2,14 @@
 // folder in the page's own files, and for a replay --replay FILE
 // --headless. A game played by hand ends with the credit line and a button
 // that starts the next one.
+#include "backends/common/command_line.h"
+#include "backends/web/page.h"
+#include "backends/web/web_platform.h"
 #include "game/assets.h"
 #include "game/game_state.h"
 #include "game/startup.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
-#include "backends/common/command_line.h"
-#include "backends/web/page.h"
-#include "backends/web/web_platform.h"
 #include "run_game.h"
 
 int main(int argc, char** argv) {

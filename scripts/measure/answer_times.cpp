@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "backends/common/replay_file.h"
+#include "backends/headless/replay_backend.h"
 #include "game/startup.h"
 #include "pictures/picture_files.h"
 #include "platform/program_exit.h"
-#include "backends/headless/replay_backend.h"
-#include "backends/common/replay_file.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "backends/sdl/voice_player.h"
 #include "game/spoken_text.h"
 #include "game_texts.h"
-#include "backends/sdl/voice_player.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "fixture_data.h"
 #include "backends/common/replay_file.h"
+#include "fixture_data.h"
 #include "run_program.h"
 #include "temp_dir.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/replay_backend.h"
 #include "exit_code.h"
 #include "game/asset_table.h"
 #include "game/game_state.h"
-#include "backends/headless/replay_backend.h"
 
 namespace gametest {
 

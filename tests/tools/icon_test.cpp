@@ -22,9 +22,10 @@ art::RgbaImage Marked(int size) {
 }
 
 TEST(IconSizes, EachSizeIsAWholeEnlargementOfTheLargestGridDividingIt) {
-  const std::map<int, art::RgbaImage> grids = {{16, Marked(16)}, {24, Marked(24)}, {32, Marked(32)}};
+  const std::map<int, art::RgbaImage> grids = {
+      {16, Marked(16)}, {24, Marked(24)}, {32, Marked(32)}};
   const std::map<int, art::RgbaImage> sizes = art::IconSizes(grids);
-  const std::map<int, int> from = {{16, 16},  {24, 24},  {32, 32},  {48, 24},
+  const std::map<int, int> from = {{16, 16}, {24, 24},  {32, 32},  {48, 24},
                                    {64, 32}, {128, 32}, {256, 32}, {512, 32}};
   ASSERT_EQ(sizes.size(), from.size());
   for (const auto& [size, grid] : from) {

@@ -20,9 +20,9 @@
 #include <string>
 #include <thread>
 
+#include "backends/common/replay_file.h"
 #include "fixture_data.h"
 #include "game_process.h"
-#include "backends/common/replay_file.h"
 #include "temp_dir.h"
 #include "x_client.h"
 #include "xvfb_server.h"

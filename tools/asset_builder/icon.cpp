@@ -30,9 +30,9 @@ std::map<int, RgbaImage> IconSizes(const std::map<int, RgbaImage>& grids) {
 
 std::string PixelSvg(const RgbaImage& grid) {
   const std::string side = std::to_string(grid.width);
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side +
-                    "\" height=\"" + std::to_string(grid.height) + "\" viewBox=\"0 0 " + side +
-                    " " + std::to_string(grid.height) + "\" shape-rendering=\"crispEdges\">\n";
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" +
+                    std::to_string(grid.height) + "\" viewBox=\"0 0 " + side + " " +
+                    std::to_string(grid.height) + "\" shape-rendering=\"crispEdges\">\n";
   for (int y = 0; y < grid.height; ++y) {
     for (int x = 0; x < grid.width;) {
       const Rgba colour = grid.At(x, y);

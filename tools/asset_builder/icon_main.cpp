@@ -39,8 +39,8 @@ void Build(const fs::path& assets, const fs::path& out) {
   const ArtPalette palette = ArtPalette::Load(assets / "palette.txt");
   std::map<int, RgbaImage> grids;
   for (const int size : kDrawnSizes)
-    grids.emplace(size,
-                  LoadPixelGrid(assets / "icon" / ("icon-" + std::to_string(size) + ".px"), palette));
+    grids.emplace(
+        size, LoadPixelGrid(assets / "icon" / ("icon-" + std::to_string(size) + ".px"), palette));
   const std::map<int, RgbaImage> sizes = IconSizes(grids);
   for (const auto& [size, image] : sizes) {
     std::string square = std::to_string(size);
@@ -60,7 +60,8 @@ void Build(const fs::path& assets, const fs::path& out) {
 
 int main(int argc, char** argv) {
   try {
-    if (argc != 5 || std::string_view(argv[1]) != "--assets" || std::string_view(argv[3]) != "--out")
+    if (argc != 5 || std::string_view(argv[1]) != "--assets" ||
+        std::string_view(argv[3]) != "--out")
       throw std::runtime_error("usage: gloam_icon_builder --assets DIR --out DIR");
     Build(argv[2], argv[4]);
   } catch (const std::exception& e) {

@@ -9,9 +9,9 @@
 
 #include "backends/common/game_clock.h"
 #include "backends/common/mouse_contract.h"
-#include "platform/platform.h"
-#include "backends/common/screenshot_sink.h"
 #include "backends/common/read_aloud.h"
+#include "backends/common/screenshot_sink.h"
+#include "platform/platform.h"
 #include "platform/screen.h"
 
 namespace platform {

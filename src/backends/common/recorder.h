@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "platform/exit_codes.h"
 #include "backends/common/game_clock.h"
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace platform {

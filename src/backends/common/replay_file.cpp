@@ -16,8 +16,8 @@
 
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
-#include "platform/stop_signals.h"
 #include "platform/screen.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/exit_codes.h"
 #include "backends/common/game_clock.h"
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace platform {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "backends/common/frame.h"
-#include "platform/screen.h"
 #include "backends/common/view_geometry.h"
+#include "platform/screen.h"
 
 namespace platform {
 

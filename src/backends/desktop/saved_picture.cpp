@@ -6,8 +6,8 @@
 #include <optional>
 #include <system_error>
 
-#include "backends/desktop/png_file.h"
 #include "backends/common/rgb_picture.h"
+#include "backends/desktop/png_file.h"
 #include "backends/desktop/screenshot_name.h"
 #include "backends/desktop/user_folders.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <system_error>
 
-#include "platform/exit_codes.h"
-#include "backends/desktop/png_file.h"
-#include "platform/program_exit.h"
 #include "backends/common/rgb_picture.h"
+#include "backends/desktop/png_file.h"
+#include "platform/exit_codes.h"
+#include "platform/program_exit.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 // in the order taken.
 #include <filesystem>
 
+#include "backends/common/screenshot_sink.h"
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
-#include "backends/common/screenshot_sink.h"
 #include "platform/screen.h"
 
 namespace platform {

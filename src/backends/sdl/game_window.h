@@ -11,8 +11,8 @@
 
 #include "backends/common/frame.h"
 #include "backends/common/present_pacing.h"
-#include "backends/sdl/sdl_handles.h"
 #include "backends/common/view_geometry.h"
+#include "backends/sdl/sdl_handles.h"
 
 namespace platform::sdl {
 

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "backends/desktop/kept_settings.h"
-#include "platform/program_exit.h"
-#include "backends/sdl/display_error.h"
-#include "backends/sdl/sdl_platform.h"
-#include "backends/sdl/voice_player.h"
 #include "backends/desktop/settings.h"
 #include "backends/desktop/speech_log.h"
 #include "backends/desktop/user_folders.h"
+#include "backends/sdl/display_error.h"
+#include "backends/sdl/sdl_platform.h"
+#include "backends/sdl/voice_player.h"
+#include "platform/program_exit.h"
 
 namespace platform {
 

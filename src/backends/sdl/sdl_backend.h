@@ -4,10 +4,10 @@
 // same mouse contract as the headless backend.
 #include <memory>
 
-#include "backends/common/mouse_contract.h"
 #include "backends/common/command_line.h"
-#include "platform/platform.h"
+#include "backends/common/mouse_contract.h"
 #include "backends/desktop/screenshots.h"
+#include "platform/platform.h"
 
 namespace platform {
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <utility>
 
-#include "platform/program_exit.h"
-#include "backends/sdl/button_mask.h"
 #include "backends/desktop/saved_picture.h"
+#include "backends/sdl/button_mask.h"
+#include "platform/program_exit.h"
 #include "platform/stop_signals.h"
 
 namespace platform::sdl {

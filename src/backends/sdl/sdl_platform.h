@@ -10,16 +10,16 @@
 
 #include "backends/common/backend_base.h"
 #include "backends/common/idle_watch.h"
-#include "backends/desktop/kept_settings.h"
 #include "backends/common/mouse_contract.h"
 #include "backends/common/pause_schedule.h"
+#include "backends/common/present_pacing.h"
+#include "backends/common/shown_picture.h"
+#include "backends/desktop/kept_settings.h"
 #include "backends/desktop/screenshots.h"
 #include "backends/sdl/click_player.h"
 #include "backends/sdl/foreign_close.h"
 #include "backends/sdl/game_window.h"
-#include "backends/common/present_pacing.h"
 #include "backends/sdl/sdl_handles.h"
-#include "backends/common/shown_picture.h"
 
 namespace platform::sdl {
 

@@ -8,15 +8,15 @@
 #include <memory>
 
 #include "backends/common/backend_base.h"
+#include "backends/common/command_line.h"
 #include "backends/common/idle_watch.h"
 #include "backends/common/mouse_contract.h"
-#include "backends/common/command_line.h"
 #include "backends/common/pause_schedule.h"
-#include "platform/platform.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/screenshot_sink.h"
 #include "backends/common/shown_picture.h"
 #include "backends/web/pointer_queue.h"
+#include "platform/platform.h"
 
 namespace platform::web {
 

@@ -35,7 +35,10 @@ const GoodCase kGoodCases[] = {
     {"tabs between fields", "3\t4\t5\t2\n", {{3, {4, 5, 2}}}},
     {"the longest time", "100000000 0 0 0\n", {{100000000, {0, 0, 0}}}},
     {"byte-order mark", "\xEF\xBB\xBF# saved by an editor\n1 2 3 0\n", {{1, {2, 3, 0}}}},
-    {"byte-order mark before an event", "\xEF\xBB\xBF" "1 2 3 0\n", {{1, {2, 3, 0}}}},
+    {"byte-order mark before an event",
+     "\xEF\xBB\xBF"
+     "1 2 3 0\n",
+     {{1, {2, 3, 0}}}},
 };
 
 TEST(ParseReplay, AcceptsEventsCommentsAndBlankLines) {
@@ -76,8 +79,10 @@ const BadCase kBadCases[] = {
     {"later line bad", "1 0 0 0\n2 0 0 0\n3 0 0\n", 3, "only three numbers"},
     {"lone CR line ends", "10 5 6 1\r20 7 8 0\r", 1, "carriage return inside the line"},
     {"lone CR after a comment", "# made on an old machine\r10 5 6 1\r", 1, "carriage return"},
-    {"byte-order mark after the first line", "1 2 3 0\n\xEF\xBB\xBF" "2 2 3 0\n", 2,
-     "time is not a whole number"},
+    {"byte-order mark after the first line",
+     "1 2 3 0\n\xEF\xBB\xBF"
+     "2 2 3 0\n",
+     2, "time is not a whole number"},
     {"a line past the longest", "1 2 3 0 #" + std::string(4096, 'x') + "\n", 1,
      "a line longer than 4096 bytes"},
     {"no newline for ever", std::string(5000, '\0'), 1, "a line longer than 4096 bytes"},
@@ -129,8 +134,7 @@ TEST(ReplayParser, RefusesAReplayPastItsLimits) {
   };
   const LimitCase cases[] = {
       {"events: at the limit", {.events = 2}, "1 0 0 0\n# c\n2 0 0 0\n", 0, ""},
-      {"events: one more", {.events = 2}, "1 0 0 0\n2 0 0 0\n3 0 0 0\n", 3,
-       "more than 2 events"},
+      {"events: one more", {.events = 2}, "1 0 0 0\n2 0 0 0\n3 0 0 0\n", 3, "more than 2 events"},
       {"bytes: at the limit", {.bytes = 16}, "1 0 0 0\n2 0 0 0\n", 0, ""},
       {"bytes: one more", {.bytes = 16}, "1 0 0 0\n2 0 0 0\n\n", 3, "past 16 bytes"},
       {"bytes: inside a line", {.bytes = 12}, "1 0 0 0\n2 0 0 0\n", 2, "past 12 bytes"},
@@ -175,9 +179,9 @@ TEST(LoadReplayFile, MalformedFileEndsWith65NamingFileAndLine) {
   TempDir dir;
   const auto file = dir.Path() / "bad.replay";
   WriteText(file, "0 0 0 0\n# fine\n5 400 0 0\n");
-  for (const auto& [path, where] : {std::pair{file, file.string() + ":3: x is not 0-319"},
-                                    std::pair{std::filesystem::path("/dev/zero"),
-                                              std::string("/dev/zero:1: a line longer")}}) {
+  for (const auto& [path, where] :
+       {std::pair{file, file.string() + ":3: x is not 0-319"},
+        std::pair{std::filesystem::path("/dev/zero"), std::string("/dev/zero:1: a line longer")}}) {
     SCOPED_TRACE(path.string());
     testing::internal::CaptureStderr();
     EXPECT_EQ(ExitCodeOf([&] { LoadReplayFile(path); }), 65);

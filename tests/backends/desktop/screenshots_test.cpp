@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/desktop/png_file.h"
 #include "backends/common/rgb_picture.h"
+#include "backends/desktop/png_file.h"
 #include "png_reader.h"
 #include "text_files.h"
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "exit_code.h"
 #include "backends/common/mouse_contract.h"
 #include "backends/sdl/sdl_backend.h"
+#include "exit_code.h"
 #include "temp_dir.h"
 
 namespace platform {
