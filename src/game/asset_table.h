@@ -9,16 +9,11 @@
 #include <string_view>
 
 #include "game/asset_list.h"
+#include "game/data_files.h"
 
 namespace game {
 
 enum class AssetSource : std::uint8_t { Screen57, Screen26, Screen34, Screen18, TitlePicture };
-
-// The files the game reads, in the order start-up reads the sheets.
-inline constexpr std::array<std::string_view, 4> kSheetFiles = {"SCREEN57.dat", "SCREEN26.dat",
-                                                                "SCREEN34.dat", "SCREEN18.dat"};
-inline constexpr std::string_view kTitleFile = "gbtitles.pi1";
-inline constexpr std::string_view kPlayScreenFile = "playscr.pi1";
 
 enum class Asset : std::uint8_t {
 #define GLOAM_ASSET_ENUMERATOR(name, ...) name,

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fixture_data.h"
+#include "game/data_files.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -20,8 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 6> kFiles = {"SCREEN57.dat", "SCREEN26.dat", "SCREEN34.dat",
-                                               "SCREEN18.dat", "gbtitles.pi1", "playscr.pi1"};
+constexpr std::array<const char*, 6> kFiles = {
+    game::kSheetFiles[0].data(), game::kSheetFiles[1].data(), game::kSheetFiles[2].data(),
+    game::kSheetFiles[3].data(), game::kTitleFile.data(),     game::kPlayScreenFile.data()};
 
 bool IsPicture(const std::string& file) { return file.ends_with(".pi1"); }
 

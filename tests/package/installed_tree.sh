@@ -2,9 +2,9 @@
 # Installs the game into an empty folder as a package would, checks every
 # file a desktop looks for with the desktop's own validators, then starts the
 # installed program from / with no --data and plays a whole game through it.
-#   installed_tree.sh BUILD_DIR SOURCE_DIR REPLAY WORK_DIR
+#   installed_tree.sh BUILD_DIR SOURCE_DIR REPLAY WORK_DIR "DATA_FILES..."
 set -euo pipefail
-build=$1 source=$2 replay=$3 work=$4
+build=$1 source=$2 replay=$3 work=$4 data_files=${5//;/ }
 id=org.gloambeast.Gloambeast
 rm -rf "$work" && mkdir -p "$work"
 stage="$work/stage"
@@ -16,7 +16,7 @@ fail() { echo "installed tree: $*" >&2; exit 1; }
 for file in games/gloambeast share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$id.svg share/man/man6/gloambeast.6.gz \
             share/doc/gloambeast/copyright share/doc/gloambeast/changelog.gz \
-            share/games/gloambeast/{gbtitles.pi1,playscr.pi1,SCREEN57.dat,SCREEN26.dat,SCREEN34.dat,SCREEN18.dat}; do
+            $(printf 'share/games/gloambeast/%s ' $data_files); do
   [ -f "$usr/$file" ] || fail "no $file"
 done
 # Each hicolor icon is as large as the folder it is in says.

@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#ifndef GLOAM_VERSION
-#define GLOAM_VERSION "1.0.0"
-#endif
+// GLOAM_VERSION: the project's version, from the build.
 
 namespace platform {
 namespace {

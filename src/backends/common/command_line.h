@@ -37,7 +37,7 @@ struct CommandLine {
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 std::string_view UsageText();
-// "gloambeast 1.0.0"
+// "gloambeast <version>"
 std::string VersionLine();
 
 // For main: parses argv; --help and --version print to stdout and throw

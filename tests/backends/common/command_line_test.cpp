@@ -67,7 +67,7 @@ TEST(ParseCommandLine, AttachedValuesAndShortForms) {
   }
   EXPECT_TRUE(Parse({"--integer-scaling"}).options.integerScaling);
   EXPECT_FALSE(Parse({}).options.integerScaling);
-  EXPECT_EQ(VersionLine(), "gloambeast 1.0.0");
+  EXPECT_EQ(VersionLine(), "gloambeast " GLOAM_VERSION);
 }
 
 TEST(ParseCommandLine, RejectsBadForms) {
@@ -126,7 +126,7 @@ TEST(OptionsFromArgv, ExitCodesAndOutput) {
   const char* version[] = {"gloambeast", "--version"};
   testing::internal::CaptureStdout();
   EXPECT_EQ(ExitCodeOf([&] { OptionsFromArgv(2, version); }), 0);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "gloambeast 1.0.0\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "gloambeast " GLOAM_VERSION "\n");
 
   const char* help[] = {"gloambeast", "--help"};
   testing::internal::CaptureStdout();
