@@ -100,11 +100,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     } else if (arg == "--headless") {
       rejected = flag(options.headless);
     } else if (arg == "--fullscreen") {
-      rejected = flag(options.fullscreen);
+      rejected = flag(options.window.fullscreen);
     } else if (arg == "--square-pixels") {
-      rejected = flag(options.squarePixels);
+      rejected = flag(options.window.squarePixels);
     } else if (arg == "--integer-scaling") {
-      rejected = flag(options.integerScaling);
+      rejected = flag(options.window.integerScaling);
     } else if (arg == "--help" || arg == "-h") {
       rejected = flag(help, false);
     } else if (arg == "--version" || arg == "-V") {
@@ -137,7 +137,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   if (options.headless && !options.replay) return Reject("--headless needs --replay FILE");
   options.data = std::move(data);
-  options.scale = scale.value_or(0);
+  options.window.scale = scale.value_or(0);
   return line;
 }
 

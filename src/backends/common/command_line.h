@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/common/view_geometry.h"
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
@@ -14,9 +15,9 @@ namespace platform {
 struct Options {
   std::optional<std::filesystem::path> data;  // unset: the game looks for its pictures
   std::optional<std::filesystem::path> record, replay, screenshots, speechLog;
-  bool headless = false, fullscreen = false, squarePixels = false, integerScaling = false;
+  bool headless = false;
   bool readAloud = false;
-  int scale = 0;  // 0: the largest that fits
+  WindowStart window;  // --scale, --fullscreen, --square-pixels, --integer-scaling
 };
 
 inline constexpr int kMaxScale = 10;

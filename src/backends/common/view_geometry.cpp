@@ -44,7 +44,7 @@ Rect LetterboxRect(Size output, bool squarePixels) {
               static_cast<int>(width), static_cast<int>(height)};
 }
 
-WindowChoice InitialWindowSize(const WindowRequest& request, Size usableArea) {
+WindowChoice InitialWindowSize(const WindowStart& request, Size usableArea) {
   const Aspect aspect = PictureAspect(request.squarePixels);
   // Width 320 per step; the height follows the picture's proportions.
   const auto sized = [&](int factor) {

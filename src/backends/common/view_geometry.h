@@ -39,12 +39,14 @@ Aspect PictureAspect(bool squarePixels);
 // output, centred, with bars on the other two sides.
 Rect LetterboxRect(Size output, bool squarePixels);
 
-// What the window's first size depends on.
-struct WindowRequest {
+// How the window starts: the command line's choices, laid over the
+// settings the player left the game with.
+struct WindowStart {
   int scale = 0;              // --scale N; 0 when not given
   std::optional<Size> saved;  // the size the player last left the window at
   bool squarePixels = false;
   bool integerScaling = false;
+  bool fullscreen = false;
 };
 
 struct WindowChoice {
@@ -62,7 +64,7 @@ struct WindowChoice {
 // - else with integer scaling the largest whole-number picture that fits;
 // - else 3 x 320 by 3 x 240, shrunk to the largest size of those
 //   proportions that fits.
-WindowChoice InitialWindowSize(const WindowRequest& request, Size usableArea);
+WindowChoice InitialWindowSize(const WindowStart& request, Size usableArea);
 
 // Where a window of this size opens: centred in the usable area, its top
 // left corner never outside it.

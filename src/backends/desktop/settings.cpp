@@ -106,6 +106,16 @@ std::string FormatSettings(const Settings& settings) {
   return text;
 }
 
+StartSettings LayerSettings(const Options& commandLine, const Settings& saved) {
+  StartSettings start{commandLine.window, commandLine.readAloud};
+  if (commandLine.window.scale == 0) {
+    start.window.fullscreen = commandLine.window.fullscreen || saved.fullscreen.value_or(false);
+    if (saved.window) start.window.saved = Size{saved.window->width, saved.window->height};
+  }
+  start.readAloud = commandLine.readAloud || saved.readAloud.value_or(false);
+  return start;
+}
+
 std::optional<std::filesystem::path> SettingsFile(const UserEnvironment& env) {
   const auto config = ConfigFolder(env);
   if (!config) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "backends/common/command_line.h"
 #include "backends/desktop/user_folders.h"
 
 namespace platform {
@@ -37,6 +38,16 @@ struct SettingsParse {
 // whole text malformed.
 SettingsParse ParseSettings(std::string_view text);
 std::string FormatSettings(const Settings& settings);
+
+// What a run in a window starts with: the command line over the saved
+// settings over the defaults.
+struct StartSettings {
+  WindowStart window;
+  bool readAloud = false;
+};
+// A scale on the command line asks for a window of that size: it leaves the
+// saved size and fullscreen aside.
+StartSettings LayerSettings(const Options& commandLine, const Settings& saved);
 
 // ConfigFolder/gloambeast/settings.
 std::optional<std::filesystem::path> SettingsFile(const UserEnvironment& env);

@@ -25,30 +25,27 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int hei
 
 }  // namespace
 
-GameWindow::GameWindow(const WindowSettings& settings)
-    : squarePixels_(settings.squarePixels),
-      integerScaling_(settings.integerScaling),
+GameWindow::GameWindow(const WindowStart& start)
+    : squarePixels_(start.squarePixels),
+      integerScaling_(start.integerScaling),
       refreshInterval_(sdl::RefreshInterval(0)) {
   // The click that brings the window to the front is a click in the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const Rect usable = UsableDesktop();
   const Size usableSize{usable.width, usable.height};
-  const WindowChoice choice = InitialWindowSize(
-      {settings.scale, settings.savedSize, settings.squarePixels, settings.integerScaling},
-      usableSize);
+  const WindowChoice choice = InitialWindowSize(start, usableSize);
   if (choice.clamped) {
     std::fprintf(stderr,
                  "gloambeast: --scale %d is larger than the desktop's %d x %d; the window opens "
                  "at %d x %d\n",
-                 settings.scale, usable.width, usable.height, choice.size.width,
-                 choice.size.height);
+                 start.scale, usable.width, usable.height, choice.size.width, choice.size.height);
   }
   const Rect at = usable.width > 0 ? PlaceWindow(usable, choice.size)
                                    : Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                                           static_cast<int>(SDL_WINDOWPOS_CENTERED),
                                           choice.size.width, choice.size.height};
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow(kWindowTitle, at.x, at.y, at.width, at.height, flags));
   if (!window_) ThrowSdlError();
   SetWindowIcon(window_.get());

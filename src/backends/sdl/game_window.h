@@ -19,18 +19,10 @@ namespace platform::sdl {
 // What the window tests and the window manager know it by.
 inline constexpr const char* kWindowTitle = "Gloambeast";
 
-struct WindowSettings {
-  bool fullscreen = false;
-  bool squarePixels = false;
-  bool integerScaling = false;
-  int scale = 0;                  // 0: the default size
-  std::optional<Size> savedSize;  // the size the player left the window at
-};
-
 class GameWindow {
  public:
   // Opens the window hidden; throws DisplayError.
-  explicit GameWindow(const WindowSettings& settings);
+  explicit GameWindow(const WindowStart& start);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -16,29 +16,19 @@ namespace platform {
 
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
                                          std::unique_ptr<ScreenshotWriter> screenshots) {
-  sdl::WindowSettings window;
-  window.squarePixels = options.squarePixels;
-  window.integerScaling = options.integerScaling;
-  window.scale = options.scale;
-  window.fullscreen = options.fullscreen;
   // A replay stays hermetic: it neither reads nor writes the settings.
   std::unique_ptr<KeptSettings> kept;
-  bool readAloud = options.readAloud;
+  Settings saved;
   const auto file = options.replay ? std::nullopt : SettingsFile(UserEnvironmentNow());
   if (file) {
-    const Settings saved = LoadSettings(*file);
-    // The command line wins: a scale asks for a window of that size.
-    if (options.scale == 0) {
-      window.fullscreen = options.fullscreen || saved.fullscreen.value_or(false);
-      if (saved.window) window.savedSize = Size{saved.window->width, saved.window->height};
-    }
-    readAloud = readAloud || saved.readAloud.value_or(false);
+    saved = LoadSettings(*file);
     kept = std::make_unique<KeptSettings>(*file, saved);
   }
+  const StartSettings start = LayerSettings(options, saved);
   try {
     return std::make_unique<sdl::SdlPlatform>(
-        window, std::move(kept), std::move(mouse), std::move(screenshots),
-        std::make_unique<ReadAloud>(readAloud, OpenSpeechLog(options.speechLog),
+        start.window, std::move(kept), std::move(mouse), std::move(screenshots),
+        std::make_unique<ReadAloud>(start.readAloud, OpenSpeechLog(options.speechLog),
                                     std::make_unique<sdl::VoicePlayer>()));
   } catch (const sdl::DisplayError& error) {
     EndProgram(1, std::string("cannot open a window: ") + error.what());

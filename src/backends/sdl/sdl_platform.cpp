@@ -39,11 +39,11 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
+SdlPlatform::SdlPlatform(const WindowStart& start, std::unique_ptr<KeptSettings> kept,
                          MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
                          std::unique_ptr<ReadAloud> readAloud)
     : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)),
-      window_(settings),
+      window_(start),
       kept_(std::move(kept)) {
   foreignClose_.Watch(window_.Handle());
 }

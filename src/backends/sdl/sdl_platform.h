@@ -27,9 +27,8 @@ class SdlPlatform final : public BackendBase {
  public:
   // Throws DisplayError when no window opens. kept may be null: a replay
   // keeps no settings.
-  SdlPlatform(const WindowSettings& settings, std::unique_ptr<KeptSettings> kept,
-              MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
-              std::unique_ptr<ReadAloud> readAloud);
+  SdlPlatform(const WindowStart& start, std::unique_ptr<KeptSettings> kept, MouseContract mouse,
+              std::unique_ptr<ScreenshotWriter> screenshots, std::unique_ptr<ReadAloud> readAloud);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -18,8 +18,9 @@ TEST(ParseCommandLine, DefaultsWithNoArguments) {
   ASSERT_EQ(line.action, CommandLine::Action::Run);
   EXPECT_FALSE(line.options.data);
   EXPECT_FALSE(line.options.record || line.options.replay || line.options.screenshots);
-  EXPECT_FALSE(line.options.headless || line.options.fullscreen || line.options.squarePixels);
-  EXPECT_EQ(line.options.scale, 0);
+  EXPECT_FALSE(line.options.headless || line.options.window.fullscreen ||
+               line.options.window.squarePixels);
+  EXPECT_EQ(line.options.window.scale, 0);
 }
 
 TEST(ParseCommandLine, ReadsEveryOption) {
@@ -31,9 +32,10 @@ TEST(ParseCommandLine, ReadsEveryOption) {
   EXPECT_EQ(line.options.record, "out.rec");
   EXPECT_EQ(line.options.replay, "in.rec");
   EXPECT_EQ(line.options.screenshots, "shots");
-  EXPECT_TRUE(line.options.headless && line.options.fullscreen && line.options.squarePixels);
-  EXPECT_EQ(line.options.scale, 10);
-  EXPECT_EQ(Parse({"--scale", "1"}).options.scale, 1);
+  EXPECT_TRUE(line.options.headless && line.options.window.fullscreen &&
+              line.options.window.squarePixels);
+  EXPECT_EQ(line.options.window.scale, 10);
+  EXPECT_EQ(Parse({"--scale", "1"}).options.window.scale, 1);
 }
 
 TEST(ParseCommandLine, AttachedValuesAndShortForms) {
@@ -63,10 +65,10 @@ TEST(ParseCommandLine, AttachedValuesAndShortForms) {
     ASSERT_EQ(line.action, c.action) << line.error;
     if (c.action != CommandLine::Action::Run) continue;
     EXPECT_EQ(line.options.data, c.data);
-    EXPECT_EQ(line.options.scale, c.scale);
+    EXPECT_EQ(line.options.window.scale, c.scale);
   }
-  EXPECT_TRUE(Parse({"--integer-scaling"}).options.integerScaling);
-  EXPECT_FALSE(Parse({}).options.integerScaling);
+  EXPECT_TRUE(Parse({"--integer-scaling"}).options.window.integerScaling);
+  EXPECT_FALSE(Parse({}).options.window.integerScaling);
   EXPECT_EQ(VersionLine(), "gloambeast " GLOAM_VERSION);
 }
 

@@ -78,40 +78,46 @@ TEST(OverPicture, OnlyInsideTheLetterbox) {
 TEST(InitialWindowSize, NeverLargerThanTheDesktop) {
   struct Case {
     const char* what;
-    WindowRequest request;
+    WindowStart request;
     Size usable;
     WindowChoice expected;
   };
   const std::optional<Size> none;
   const Case cases[] = {
-      {"default", {0, none, false, false}, {1920, 1040}, {{960, 720}, false}},
+      {"default", {0, none, false, false, false}, {1920, 1040}, {{960, 720}, false}},
       {"default, the largest 4:3 that fits",
-       {0, none, false, false},
+       {0, none, false, false, false},
        {1024, 600},
        {{800, 600}, false}},
-      {"default, desktop unknown", {0, none, false, false}, {0, 0}, {{960, 720}, false}},
-      {"scale 2", {2, none, false, false}, {1920, 1040}, {{640, 480}, false}},
-      {"scale 5 clamped to 2", {5, none, false, false}, {1024, 600}, {{640, 480}, true}},
-      {"scale 4 fits exactly", {4, none, false, false}, {1280, 960}, {{1280, 960}, false}},
-      {"scale 2 shrunk below 1", {2, none, false, false}, {300, 200}, {{266, 200}, true}},
-      {"scale 10, desktop unknown", {10, none, false, false}, {0, 0}, {{3200, 2400}, false}},
-      {"square default", {0, none, true, false}, {1920, 1040}, {{960, 600}, false}},
-      {"square scale 2", {2, none, true, false}, {1920, 1040}, {{640, 400}, false}},
-      {"square scale 6 clamped to 5", {6, none, true, false}, {1920, 1040}, {{1600, 1000}, true}},
-      {"saved size", {0, Size{1100, 700}, false, false}, {1920, 1040}, {{1100, 700}, false}},
+      {"default, desktop unknown", {0, none, false, false, false}, {0, 0}, {{960, 720}, false}},
+      {"scale 2", {2, none, false, false, false}, {1920, 1040}, {{640, 480}, false}},
+      {"scale 5 clamped to 2", {5, none, false, false, false}, {1024, 600}, {{640, 480}, true}},
+      {"scale 4 fits exactly", {4, none, false, false, false}, {1280, 960}, {{1280, 960}, false}},
+      {"scale 2 shrunk below 1", {2, none, false, false, false}, {300, 200}, {{266, 200}, true}},
+      {"scale 10, desktop unknown", {10, none, false, false, false}, {0, 0}, {{3200, 2400}, false}},
+      {"square default", {0, none, true, false, false}, {1920, 1040}, {{960, 600}, false}},
+      {"square scale 2", {2, none, true, false, false}, {1920, 1040}, {{640, 400}, false}},
+      {"square scale 6 clamped to 5",
+       {6, none, true, false, false},
+       {1920, 1040},
+       {{1600, 1000}, true}},
+      {"saved size", {0, Size{1100, 700}, false, false, false}, {1920, 1040}, {{1100, 700}, false}},
       {"saved size cut to the desktop",
-       {0, Size{2000, 700}, false, false},
+       {0, Size{2000, 700}, false, false, false},
        {1920, 1040},
        {{1920, 700}, false}},
       {"a scale wins over the saved size",
-       {2, Size{1100, 700}, false, false},
+       {2, Size{1100, 700}, false, false, false},
        {1920, 1040},
        {{640, 480}, false}},
       {"integer scaling fills what fits",
-       {0, none, false, true},
+       {0, none, false, true, false},
        {1920, 1050},
        {{1280, 1000}, false}},
-      {"integer scaling with a scale", {2, none, false, true}, {1920, 1050}, {{640, 480}, false}},
+      {"integer scaling with a scale",
+       {2, none, false, true, false},
+       {1920, 1050},
+       {{640, 480}, false}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InitialWindowSize(c.request, c.usable), c.expected) << c.what;

@@ -138,5 +138,50 @@ TEST(Settings, SaveThatCannotWriteSaysSoAndLeavesNothing) {
   EXPECT_EQ(EntriesIn(dir.Path() / "taken"), 1);  // the temporary file went again
 }
 
+TEST(LayerSettings, CommandLineOverSavedOverDefaults) {
+  struct Case {
+    const char* what;
+    const char* args;  // one word
+    Settings saved;
+    WindowStart window;
+    bool readAloud;
+  };
+  const Settings none{};
+  const Settings saved{true, WindowSize{800, 600}, true};
+  const Case cases[] = {
+      {"defaults", "", none, {}, false},
+      {"the saved window, fullscreen and voice",
+       "",
+       saved,
+       {0, Size{800, 600}, false, false, true},
+       true},
+      {"a scale leaves the saved size and fullscreen aside",
+       "--scale=2",
+       saved,
+       {2, std::nullopt, false, false, false},
+       true},
+      {"fullscreen asked for, none saved",
+       "--fullscreen",
+       none,
+       {0, std::nullopt, false, false, true},
+       false},
+      {"reading aloud asked for", "--read-aloud", none, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string_view> args;
+    if (*c.args != '\0') args.push_back(c.args);
+    const StartSettings start = LayerSettings(ParseCommandLine(args).options, c.saved);
+    EXPECT_EQ(start.window.scale, c.window.scale);
+    EXPECT_EQ(start.window.saved.has_value(), c.window.saved.has_value());
+    if (start.window.saved && c.window.saved) {
+      EXPECT_EQ(start.window.saved->width, c.window.saved->width);
+      EXPECT_EQ(start.window.saved->height, c.window.saved->height);
+    }
+    EXPECT_EQ(start.window.fullscreen, c.window.fullscreen);
+    EXPECT_EQ(start.readAloud, c.readAloud);
+  }
+}
+
 }  // namespace
 }  // namespace platform

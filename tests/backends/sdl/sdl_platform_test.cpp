@@ -27,7 +27,7 @@ using std::chrono::milliseconds;
 std::unique_ptr<Platform> OpenWindow(std::optional<ReplayInput> replay = std::nullopt,
                                      std::unique_ptr<Recorder> recorder = nullptr) {
   Options options;
-  options.scale = 1;
+  options.window.scale = 1;
   return MakeSdlBackend(options, MouseContract(std::move(replay), std::move(recorder)), nullptr);
 }
 
