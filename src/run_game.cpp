@@ -23,7 +23,7 @@ int RunGameOnce(const std::function<std::unique_ptr<platform::Platform>()>& setU
     return platform::kOutOfMemory;
   } catch (const std::exception& failure) {
     platform::Uninstall();
-    std::fprintf(stderr, "gloambeast: %s\n", failure.what());
+    platform::Warn(failure.what());
     return platform::kExitInternalError;
   }
   return 0;

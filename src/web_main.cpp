@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     const int code = RunGameOnce([&] {
       const platform::Options options = platform::OptionsFromArgv(argc, argv);
       byHand = !options.replay;
-      // The page always names its own folder of the pictures.
-      pictures::SetDataDirectory(options.data.value_or("/data"));
+      // The pictures are embedded in the page's own folder.
+      pictures::SetDataDirectory(options.data.value_or(GLOAM_PAGE_DATA_FOLDER));
       return platform::web::MakeWebBackend(options);
     });
     platform::web::page::GameEnded(code);

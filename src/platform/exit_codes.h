@@ -3,6 +3,7 @@
 // a closed window, the error number of a data file that fails).
 namespace platform {
 
+inline constexpr int kExitNoWindow = 1;           // no window could be opened
 inline constexpr int kExitUsage = 64;             // a bad command line
 inline constexpr int kExitMalformedReplay = 65;   // a replay file with a bad line
 inline constexpr int kExitUnreadableReplay = 66;  // a replay file that cannot be read

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/program_exit.h"
+
 namespace platform {
 namespace {
 
@@ -11,7 +13,7 @@ std::unique_ptr<Platform> installed;
 
 Platform& Current() {
   if (!installed) {
-    std::fputs("gloambeast: no platform installed\n", stderr);
+    Warn("no platform installed");
     std::abort();
   }
   return *installed;

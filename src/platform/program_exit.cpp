@@ -5,14 +5,16 @@
 
 namespace platform {
 
+void Warn(std::string_view problem) {
+  std::string line = "gloambeast: ";
+  line += problem;
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
 void EndProgram(int code, std::string_view problem) {
-  if (!problem.empty()) {
-    std::string line = "gloambeast: ";
-    line += problem;
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
-  }
+  if (!problem.empty()) Warn(problem);
   throw ProgramExit{code};
 }
 

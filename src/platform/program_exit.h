@@ -10,9 +10,12 @@ struct ProgramExit {
   int code;
 };
 
-// The one way to end the program: writes "gloambeast: <problem>" as one line
-// to standard error (nothing when problem is empty), then throws
-// ProgramExit{code}.
+// Writes "gloambeast: <problem>" as one line to standard error: every
+// warning and every failure the program reports there goes through it.
+void Warn(std::string_view problem);
+
+// The one way to end the program: warns of the problem (nothing when it is
+// empty), then throws ProgramExit{code}.
 [[noreturn]] void EndProgram(int code, std::string_view problem = {});
 
 }  // namespace platform

@@ -4,6 +4,11 @@
 
 namespace platform {
 
+PictureState BackendBase::PictureNow(GamePoint pointer) const {
+  return PictureState{Screen(), Palette(),
+                      CursorShown() ? std::optional<GamePoint>{pointer} : std::nullopt};
+}
+
 BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
                          std::unique_ptr<ReadAloud> readAloud)
     : mouse_(std::move(mouse)),

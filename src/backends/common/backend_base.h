@@ -11,6 +11,7 @@
 #include "backends/common/mouse_contract.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/screenshot_sink.h"
+#include "backends/common/shown_picture.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 
@@ -56,6 +57,13 @@ class BackendBase : public Platform {
   // its last screenshot and ends the run.
   void EndIfReplayRanOut();
   void TakeScreenshot();
+  // The picture to show: what the game has drawn, with our arrow at pointer
+  // while the game shows the pointer.
+  PictureState PictureNow(GamePoint pointer) const;
+  // Whether it differs from what was shown last; never outside graphics mode.
+  bool PictureChanged(const ShownPicture& shown, GamePoint pointer) const {
+    return GraphicsMode() && shown.Differs(PictureNow(pointer));
+  }
   // The R key.
   void ToggleReadAloud();
   bool ReadingAloud() const { return readAloud_ && readAloud_->On(); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/program_exit.h"
+
 // Both come from the install layout chosen at configure time.
 #ifndef GLOAM_INSTALLED_DATA_DIR
 #define GLOAM_INSTALLED_DATA_DIR "/usr/local/share/games/gloambeast"
@@ -43,7 +45,7 @@ std::optional<fs::path> FirstFolderHolding(std::span<const fs::path> folders,
 }
 
 std::string NotFoundLine(std::span<const fs::path> folders, std::string_view marker) {
-  std::string line = "gloambeast: no ";
+  std::string line = "no ";
   line += marker;
   line += " in ";
   for (std::size_t i = 0; i < folders.size(); ++i) {
@@ -61,8 +63,7 @@ fs::path FindDataFolder(std::string_view marker) {
   const fs::path program = fs::read_symlink("/proc/self/exe", unknown);
   const std::vector<fs::path> folders = DataFolders(unknown ? fs::path() : program.parent_path());
   if (std::optional<fs::path> found = FirstFolderHolding(folders, marker)) return *found;
-  std::fprintf(stderr, "%s\n", NotFoundLine(folders, marker).c_str());
-  std::fflush(stderr);
+  Warn(NotFoundLine(folders, marker));
   return ".";
 }
 

@@ -10,6 +10,7 @@
 #include "backends/desktop/png_file.h"
 #include "backends/desktop/screenshot_name.h"
 #include "backends/desktop/user_folders.h"
+#include "platform/program_exit.h"
 
 namespace platform::sdl {
 namespace {
@@ -38,7 +39,7 @@ std::string SavePicture(const Surface& screen, const DacPalette& palette) {
   const auto list = UserDirsFile(env);
   const auto pictures = PicturesFolder(env, list ? ReadSmallFile(*list).value_or("") : "");
   if (!pictures) {
-    std::fputs("gloambeast: no pictures folder to save into (HOME is not set)\n", stderr);
+    Warn("no pictures folder to save into (HOME is not set)");
     return kNotSaved;
   }
   const std::filesystem::path folder = *pictures / "gloambeast";
@@ -47,14 +48,14 @@ std::string SavePicture(const Surface& screen, const DacPalette& palette) {
   const auto name = NextScreenshotName(
       LocalTimeNow(), [&folder](const std::string& n) { return NameTaken(folder / n); });
   if (!name) {
-    std::fputs("gloambeast: no picture name left to use this second\n", stderr);
+    Warn("no picture name left to use this second");
     return kNotSaved;
   }
   const std::filesystem::path file = folder / *name;
   try {
     WritePngRgb(file, kScreenWidth, kScreenHeight, SurfaceToRgb(screen, palette));
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "gloambeast: cannot save %s: %s\n", file.string().c_str(), failure.what());
+    Warn("cannot save " + file.string() + ": " + failure.what());
     return kNotSaved;
   }
   return "picture saved as " + Shown(file, env.home);

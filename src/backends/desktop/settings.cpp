@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/program_exit.h"
+
 namespace platform {
 namespace {
 
@@ -70,8 +72,7 @@ std::optional<std::string> ApplyLine(const std::vector<std::string_view>& words,
 }
 
 void Complain(const std::filesystem::path& file, const std::string& what) {
-  std::fprintf(stderr, "gloambeast: settings %s %s; going on without them\n", file.string().c_str(),
-               what.c_str());
+  Warn("settings " + file.string() + " " + what + "; going on without them");
 }
 
 }  // namespace
@@ -140,8 +141,7 @@ Settings LoadSettings(const std::filesystem::path& file) {
 
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings) {
   const auto failed = [&file](int reason) {
-    std::fprintf(stderr, "gloambeast: cannot save the settings in %s: %s\n", file.string().c_str(),
-                 std::strerror(reason));
+    Warn("cannot save the settings in " + file.string() + ": " + std::strerror(reason));
     return false;
   };
   const std::string text = FormatSettings(settings);

@@ -16,10 +16,7 @@ SpeechLogFile::SpeechLogFile(std::filesystem::path file) : file_(std::move(file)
 void SpeechLogFile::Write(std::uint64_t clockMs, std::string_view shown) {
   out_ << clockMs << ' ' << shown << '\n';
   out_.flush();
-  if (!out_) {
-    std::fprintf(stderr, "gloambeast: cannot write speech log %s\n", file_.string().c_str());
-    throw ProgramExit{kExitCannotWrite};
-  }
+  if (!out_) EndProgram(kExitCannotWrite, "cannot write speech log " + file_.string());
 }
 
 std::unique_ptr<SpeechLog> OpenSpeechLog(const std::optional<std::filesystem::path>& file) {

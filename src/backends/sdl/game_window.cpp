@@ -5,6 +5,7 @@
 
 #include "backends/sdl/display_error.h"
 #include "backends/sdl/window_icon.h"
+#include "platform/program_exit.h"
 
 namespace platform::sdl {
 namespace {
@@ -35,10 +36,10 @@ GameWindow::GameWindow(const WindowStart& start)
   const Size usableSize{usable.width, usable.height};
   const WindowChoice choice = InitialWindowSize(start, usableSize);
   if (choice.clamped) {
-    std::fprintf(stderr,
-                 "gloambeast: --scale %d is larger than the desktop's %d x %d; the window opens "
-                 "at %d x %d\n",
-                 start.scale, usable.width, usable.height, choice.size.width, choice.size.height);
+    Warn("--scale " + std::to_string(start.scale) + " is larger than the desktop's " +
+         std::to_string(usable.width) + " x " + std::to_string(usable.height) +
+         "; the window opens at " + std::to_string(choice.size.width) + " x " +
+         std::to_string(choice.size.height));
   }
   const Rect at = usable.width > 0 ? PlaceWindow(usable, choice.size)
                                    : Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),

@@ -10,6 +10,7 @@
 #include "backends/sdl/display_error.h"
 #include "backends/sdl/sdl_platform.h"
 #include "backends/sdl/voice_player.h"
+#include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
         std::make_unique<ReadAloud>(start.readAloud, OpenSpeechLog(options.speechLog),
                                     std::make_unique<sdl::VoicePlayer>()));
   } catch (const sdl::DisplayError& error) {
-    EndProgram(1, std::string("cannot open a window: ") + error.what());
+    EndProgram(kExitNoWindow, std::string("cannot open a window: ") + error.what());
   }
 }
 

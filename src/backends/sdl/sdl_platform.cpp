@@ -65,7 +65,7 @@ MouseState SdlPlatform::Query() {
     SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
     return answer;
   }
-  const bool drawn = PictureChanged();
+  const bool drawn = PictureChanged(shown_, pointer_);
   if (!drawn) IdleWait();
   SDL_PumpEvents();
   const MouseState before = realMouse_;
@@ -197,23 +197,16 @@ void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
     const auto now = SteadyClock::now();
     if (now >= deadline) return;
     const auto left = deadline - now;
-    WaitForEvent(
-        UntilPresentDue(PictureChanged(), now, lastPresent_, window_.RefreshInterval(), left));
+    WaitForEvent(UntilPresentDue(PictureChanged(shown_, pointer_), now, lastPresent_,
+                                 window_.RefreshInterval(), left));
   }
 }
 
-PictureState SdlPlatform::Current() const {
-  return PictureState{Screen(), Palette(),
-                      CursorShown() ? std::optional<GamePoint>{pointer_} : std::nullopt};
-}
-
-bool SdlPlatform::PictureChanged() const { return GraphicsMode() && shown_.Differs(Current()); }
-
 bool SdlPlatform::PresentIfDue() {
-  if (!PictureChanged()) return false;
+  if (!PictureChanged(shown_, pointer_)) return false;
   const auto now = SteadyClock::now();
   if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
-  window_.Present(shown_.Take(Current()));
+  window_.Present(shown_.Take(PictureNow(pointer_)));
   lastPresent_ = now;
   idle_.Stir(now);
   return true;

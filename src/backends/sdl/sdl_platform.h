@@ -59,10 +59,8 @@ class SdlPlatform final : public BackendBase {
   void KeepWindowSize();
   // Sleeps until the deadline, keeping the window alive meanwhile.
   void SleepUntil(SteadyClock::time_point deadline);
-  bool PictureChanged() const;
   // Shows a changed picture if a refresh has passed; true if it did.
   bool PresentIfDue();
-  PictureState Current() const;
   // Shows a line in the title bar for a while.
   void SayInTitle(const std::string& line);
 
@@ -79,8 +77,7 @@ class SdlPlatform final : public BackendBase {
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastPresent_{};
   PauseSchedule pauses_;
-  idle::IdleWatch
-      idle_;  // the queries that do not pause, and the last move, press, pause or showing
+  IdleWatch idle_;  // the queries that do not pause, and the last move, press, pause or showing
 };
 
 }  // namespace platform::sdl

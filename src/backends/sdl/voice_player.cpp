@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "backends/sdl/flite_speech.h"
+#include "platform/program_exit.h"
 
 namespace platform::sdl {
 namespace {
@@ -67,8 +68,7 @@ void VoicePlayer::OpenDevice(int sampleRate) {
   want.samples = 256;  // 16 ms
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
-    std::fprintf(stderr, "gloambeast: reading aloud is silent: no sound device (%s)\n",
-                 SDL_GetError());
+    Warn(std::string("reading aloud is silent: no sound device (") + SDL_GetError() + ")");
     return;
   }
   SDL_PauseAudioDevice(device, 0);
@@ -82,7 +82,7 @@ void VoicePlayer::Work() {
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
       OpenDevice(speech.SampleRate());
     } else {
-      std::fputs("gloambeast: reading aloud is silent: no sound\n", stderr);
+      Warn("reading aloud is silent: no sound");
     }
     Request request;
     std::uint64_t cuts = 0;
@@ -92,7 +92,7 @@ void VoicePlayer::Work() {
       });
     }
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "gloambeast: reading aloud is silent: %s\n", failure.what());
+    Warn(std::string("reading aloud is silent: ") + failure.what());
   }
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }

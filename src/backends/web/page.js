@@ -303,13 +303,13 @@ var Gloam = (function () {
   // wall clock as a window does. ?read-aloud starts with reading aloud on.
   const query = new URLSearchParams(location.search);
   const replayName = query.get('replay');
-  Module['arguments'] = ['--data', '/data'];
+  Module['arguments'] = [];
   if (query.has('read-aloud') && speech) Module['arguments'].push('--read-aloud');
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
   Module['onAbort'] = function (what) {
     say('gloambeast: stopped: ' + what);
-    window.gloambeastResult = {exitCode: 70, stdout: page.stdout, screenshots: page.screenshots};
+    window.gloambeastResult = {exitCode: kExitInternalError, stdout: page.stdout, screenshots: page.screenshots};
   };
   Module['onRuntimeInitialized'] = relayout;
 

@@ -59,7 +59,7 @@ MouseState WebPlatform::Query() {
 }
 
 MouseState WebPlatform::LiveQuery() {
-  const bool drawn = PictureChanged();
+  const bool drawn = PictureChanged(shown_, arrow_);
   if (drawn) {
     ShowIfChanged();
   } else {
@@ -150,16 +150,9 @@ void WebPlatform::LeaveGraphicsMode() {
   BackendBase::LeaveGraphicsMode();
 }
 
-PictureState WebPlatform::Current() const {
-  return PictureState{Screen(), Palette(),
-                      CursorShown() ? std::optional<GamePoint>{arrow_} : std::nullopt};
-}
-
-bool WebPlatform::PictureChanged() const { return GraphicsMode() && shown_.Differs(Current()); }
-
 void WebPlatform::ShowIfChanged() {
-  if (!PictureChanged()) return;
-  page::Show(shown_.Take(Current()));
+  if (!PictureChanged(shown_, arrow_)) return;
+  page::Show(shown_.Take(PictureNow(arrow_)));
   idle_.Stir();
   idle_.Hurry();
 }

@@ -45,8 +45,6 @@ class WebPlatform final : public BackendBase {
   void SleepUntil(SteadyClock::time_point deadline);
   // A fast replay still lets the page breathe now and then.
   void YieldNowAndThen();
-  PictureState Current() const;
-  bool PictureChanged() const;
   void ShowIfChanged();
 
   bool fast_;
@@ -56,7 +54,7 @@ class WebPlatform final : public BackendBase {
   GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
   PauseSchedule pauses_;
   SteadyClock::time_point start_ = SteadyClock::now();
-  idle::IdleWatch idle_;  // the queries that do not wait, and the last move, press, pause, frame
+  IdleWatch idle_;  // the queries that do not wait, and the last move, press, pause, frame
   SteadyClock::time_point lastYield_ = SteadyClock::now();
 };
 
