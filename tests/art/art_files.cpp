@@ -66,12 +66,6 @@ ArtFiles LoadAll() {
 
 std::filesystem::path DataDirectory() { return GLOAM_ART_DATA_DIR; }
 
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 const ArtFiles& Files() {
   static const ArtFiles files = LoadAll();
   return files;

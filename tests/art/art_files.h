@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text_files.h"
+
 namespace arttest {
 
 struct Picture {
@@ -44,7 +46,7 @@ struct ArtFiles {
 };
 
 std::filesystem::path DataDirectory();
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+using gloamtest::ReadBytes;
 // Read once, on first use; a missing or short file fails the calling test.
 const ArtFiles& Files();
 

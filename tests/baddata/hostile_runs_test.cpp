@@ -21,15 +21,13 @@
 #include "fixture_data.h"
 #include "run_program.h"
 #include "temp_dir.h"
+#include "text_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using gloamtest::ReadText;
 
 // The test pictures, and a replay that moves the mouse now and then for as
 // long as a replay may run: the game stays busy until stopped.

@@ -14,12 +14,13 @@
 #include "png_reader.h"
 #include "run_program.h"
 #include "temp_dir.h"
+#include "winning_panels.h"
 
 namespace gametest {
 namespace {
 
 namespace fs = std::filesystem;
-using Lines = std::array<std::string, 5>;
+using Lines = gloamtest::PanelLines;
 using gloamtest::RgbPicture;
 
 struct GameRun {
@@ -154,17 +155,9 @@ TEST(EndToEnd, APlaythroughToTheWin) {
              {"BACK HERE AGAIN"},
              {"THIS ROOM IS SOMETHING REALLY", "SPECIAL"},
              {"A NEW ROOM AND", "NO MORE"},
-             {"YOU THROW THE COIN INTO THE", "JUKEBOX", "THERE IS THE GLOAMBEAST AGAIN"},
-             // the winning sequence
-             {"YOU HAVE THE GLOAMBEAST!"},
-             {"YOU RUN OUT FROM THE HOUSE"},
-             {"THE NIGHT QUICKLY TURNS INTO DAY"},
-             {"HAVE YOU GOT THE GLOAMBEAST?"},
-             {"REALLY?"},
-             {"YOU'RE KIDDING"},
-             {"REALLY?"},
-             {"WHAT A GUY"},
-             {}}});
+             {"YOU THROW THE COIN INTO THE", "JUKEBOX", "THERE IS THE GLOAMBEAST AGAIN"}},
+            gloamtest::kWinningPanels,
+            {{}}});
   EXPECT_EQ(Panels(run), expected);
   ASSERT_FALSE(run.screenshots.empty());
   const RgbPicture& last = run.screenshots.back();

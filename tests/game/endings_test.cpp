@@ -7,13 +7,14 @@
 #include "game/command_loop.h"
 #include "game/startup.h"
 #include "game_harness.h"
+#include "winning_panels.h"
 
 namespace gametest {
 namespace {
 
 using enum Verb;
 using enum ObjectId;
-using Lines = std::array<std::string, 5>;
+using Lines = gloamtest::PanelLines;
 
 const Lines kQuestion = {"DO YOU REALLY WANT TO END", "", "LEFT BUTTON  - CONTINUE",
                          "RIGHT BUTTON - END", ""};
@@ -124,15 +125,7 @@ TEST_F(WinTest, PlaysTheWholeSequenceThenEndsOnAPress) {
 
   std::vector<Lines> panels;
   for (const Shown& s : Backend().shown) panels.push_back(s.lines);
-  const std::vector<Lines> expected = {{"YOU HAVE THE GLOAMBEAST!"},
-                                       {"YOU RUN OUT FROM THE HOUSE"},
-                                       {"THE NIGHT QUICKLY TURNS INTO DAY"},
-                                       {"HAVE YOU GOT THE GLOAMBEAST?"},
-                                       {"REALLY?"},
-                                       {"YOU'RE KIDDING"},
-                                       {"REALLY?"},
-                                       {"WHAT A GUY"}};
-  EXPECT_EQ(panels, expected);
+  EXPECT_EQ(panels, gloamtest::kWinningPanels);
 
   std::vector<std::uint16_t> pauses = {100, 40, 40, 100, 40, 100, 100, 100, 100, 100};
   pauses.insert(pauses.end(), 300, 2);

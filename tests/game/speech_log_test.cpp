@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -15,6 +16,8 @@
 
 #include "fixture_data.h"
 #include "run_program.h"
+#include "temp_dir.h"
+#include "text_files.h"
 
 namespace gametest {
 namespace {
@@ -29,24 +32,17 @@ struct Spoken {
 struct SpokenRun {
   int exitCode = -1;
   std::vector<Spoken> log;
-  fs::path dir;  // the run's screenshots/ and record
+  std::shared_ptr<gloamtest::TempDir> work = std::make_shared<gloamtest::TempDir>();
+  fs::path dir = work->Path();  // the run's screenshots/, record and speech log
 };
-
-fs::path WorkDir(const std::string& name) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("gloam-speech-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "screenshots");
-  return dir;
-}
 
 std::string Replay(const std::string& name) {
   return std::string(GLOAM_REPLAY_DIR) + "/" + name + ".replay";
 }
 
-SpokenRun Play(const std::string& replay, const std::string& tag, bool readAloud) {
+SpokenRun Play(const std::string& replay, bool readAloud) {
   SpokenRun run;
-  run.dir = WorkDir(replay + "-" + tag);
+  fs::create_directory(run.dir / "screenshots");
   std::vector<std::string> argv = {GLOAMBEAST_BINARY, "--headless",
                                    "--data",          fixture::FixtureDir().string(),
                                    "--replay",        Replay(replay),
@@ -70,13 +66,6 @@ std::vector<std::string> Texts(const SpokenRun& run) {
   std::vector<std::string> texts;
   for (const Spoken& s : run.log) texts.push_back(s.text);
   return texts;
-}
-
-std::string FileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 // The game-clock times of the replay's presses.
@@ -276,25 +265,23 @@ std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
 }
 
 TEST(SpeechLog, TheWinningGameReadAloud) {
-  const SpokenRun run = Play("playthrough", "on", true);
+  const SpokenRun run = Play("playthrough", true);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(Texts(run), Join({kStart, kToTheMouseHole, kToTheWin}));
   ExpectVerbsAtTheirPresses(run, "playthrough");
-  fs::remove_all(run.dir);
 }
 
 TEST(SpeechLog, GivingUpReadAloud) {
-  const SpokenRun run = Play("give_up", "on", true);
+  const SpokenRun run = Play("give_up", true);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(Texts(run), Join({kStart, kGivingUp}));
   ExpectVerbsAtTheirPresses(run, "give_up");
-  fs::remove_all(run.dir);
 }
 
 // An answer is handed over as the panel shows it: after the slide of the
 // key's label, not at the click that asked for it.
 TEST(SpeechLog, AnAnswerIsSpokenWhenThePanelShowsIt) {
-  const SpokenRun run = Play("playthrough", "slide", true);
+  const SpokenRun run = Play("playthrough", true);
   const auto at = [&](const std::string& text) {
     const auto it = std::find_if(run.log.begin(), run.log.end(),
                                  [&](const Spoken& s) { return s.text == text; });
@@ -308,20 +295,19 @@ TEST(SpeechLog, AnAnswerIsSpokenWhenThePanelShowsIt) {
   ASSERT_NE(label, run.log.end());
   EXPECT_GE(key, label->ms + 91 * 20);
   EXPECT_LE(key, label->ms + 91 * 20 + 10);
-  fs::remove_all(run.dir);
 }
 
 // Reading aloud changes nothing the game shows or sees: the same pictures
 // and the same mouse answers at the same game-clock times, and off it logs
 // nothing.
 TEST(SpeechLog, OnAndOffPlayTheSameGame) {
-  const SpokenRun on = Play("playthrough", "same-on", true);
-  const SpokenRun off = Play("playthrough", "same-off", false);
+  const SpokenRun on = Play("playthrough", true);
+  const SpokenRun off = Play("playthrough", false);
   EXPECT_EQ(on.exitCode, 0);
   EXPECT_EQ(off.exitCode, 0);
   EXPECT_TRUE(off.log.empty());
   EXPECT_FALSE(on.log.empty());
-  EXPECT_EQ(FileBytes(on.dir / "record"), FileBytes(off.dir / "record"));
+  EXPECT_EQ(gloamtest::ReadText(on.dir / "record"), gloamtest::ReadText(off.dir / "record"));
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(on.dir / "screenshots")) {
     names.push_back(entry.path().filename().string());
@@ -329,14 +315,13 @@ TEST(SpeechLog, OnAndOffPlayTheSameGame) {
   std::sort(names.begin(), names.end());
   EXPECT_GT(names.size(), 40u);
   for (const std::string& name : names) {
-    EXPECT_EQ(FileBytes(on.dir / "screenshots" / name), FileBytes(off.dir / "screenshots" / name))
+    EXPECT_EQ(gloamtest::ReadText(on.dir / "screenshots" / name),
+              gloamtest::ReadText(off.dir / "screenshots" / name))
         << name;
   }
   EXPECT_EQ(
       std::distance(fs::directory_iterator(off.dir / "screenshots"), fs::directory_iterator{}),
       static_cast<std::ptrdiff_t>(names.size()));
-  fs::remove_all(on.dir);
-  fs::remove_all(off.dir);
 }
 
 }  // namespace

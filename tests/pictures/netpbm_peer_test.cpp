@@ -9,9 +9,12 @@
 #include "gfx/surface.h"
 #include "pictures_test_support.h"
 #include "run_program.h"
+#include "text_files.h"
 
 namespace gloamtest {
 namespace {
+
+using gloamtest::ReadBytes;
 
 // Runs `tool < input > output` with no shell. Empty when the tool cannot run.
 std::optional<int> RunFilter(const char* tool, const std::filesystem::path& input,
@@ -26,11 +29,6 @@ struct Ppm {
   int width = 0, height = 0, maxval = 0;
   std::vector<std::array<int, 3>> pixels;
 };
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A binary PPM (P6), one or two bytes a sample as its maxval asks.
 std::optional<Ppm> ParsePpm(const std::vector<std::uint8_t>& bytes) {

@@ -24,6 +24,7 @@
 #include "fixture_data.h"
 #include "game_process.h"
 #include "temp_dir.h"
+#include "text_files.h"
 #include "x_client.h"
 #include "xvfb_server.h"
 
@@ -191,8 +192,7 @@ TEST(WindowSignal, EndsTheProgramByThatSignalWithTheRecordingWhole) {
     // A wait of the window looks at the signal at least once a second.
     EXPECT_LE(took, kExitLimit + 1s) << "took " << took.count() << " us to end";
     std::cout << "signal " << signal << ": ended " << took.count() << " us after it\n";
-    std::ifstream in(recording, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = gloamtest::ReadText(recording);
     EXPECT_TRUE(text.ends_with('\n')) << "a torn last line";
     EXPECT_EQ(platform::ParseReplay(text).errorLine, 0u);
   }
