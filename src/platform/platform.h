@@ -1,9 +1,8 @@
 #pragma once
 // What the game needs of the machine, and nothing more: the mouse, the tick
 // pause, the click, the display and its palette, two points where a
-// backend may take a screenshot, and what to read aloud. The backends (sdl/, replay/) implement it
-// on BackendBase, which holds what they share; the game cannot tell which
-// one runs.
+// backend may take a screenshot, and what to read aloud. Each backend (see
+// src/backends/) implements it; the game cannot tell which one runs.
 #include <cstdint>
 #include <memory>
 #include <string>

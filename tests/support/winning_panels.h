@@ -9,10 +9,13 @@ namespace gloamtest {
 
 using PanelLines = std::array<std::string, 5>;
 
-inline const std::vector<PanelLines> kWinningPanels = {
-    {"YOU HAVE THE GLOAMBEAST!"},   {"YOU RUN OUT FROM THE HOUSE"},
-    {"THE NIGHT QUICKLY TURNS INTO DAY"}, {"HAVE YOU GOT THE GLOAMBEAST?"},
-    {"REALLY?"},                    {"YOU'RE KIDDING"},
-    {"REALLY?"},                    {"WHAT A GUY"}};
+inline const std::vector<PanelLines> kWinningPanels = {{"YOU HAVE THE GLOAMBEAST!"},
+                                                       {"YOU RUN OUT FROM THE HOUSE"},
+                                                       {"THE NIGHT QUICKLY TURNS INTO DAY"},
+                                                       {"HAVE YOU GOT THE GLOAMBEAST?"},
+                                                       {"REALLY?"},
+                                                       {"YOU'RE KIDDING"},
+                                                       {"REALLY?"},
+                                                       {"WHAT A GUY"}};
 
 }  // namespace gloamtest

@@ -1,6 +1,6 @@
 #pragma once
 // The settings that stick from one game to the next: whether it fills the
-// screen and the window's size, kept in ConfigFolder/gloambeast/settings as
+// screen, the window's size and whether it reads aloud, kept in ConfigFolder/gloambeast/settings as
 // a few "key value" lines. The game writes them when the player changes
 // them and reads them at its start; the command line wins over them; a
 // replay or a headless run never touches them.

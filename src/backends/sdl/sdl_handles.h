@@ -17,8 +17,9 @@ using WindowHandle = std::unique_ptr<SDL_Window, SdlDestroy>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDestroy>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlDestroy>;
 
-// SDL itself: video on construction, everything shut down with SDL_Quit on
-// destruction, after all the handles above are gone.
+// SDL itself: video on construction, given back on destruction after all the
+// handles above are gone; the click's and the voice's audio end with the
+// process.
 class SdlSession {
  public:
   SdlSession();  // throws DisplayError

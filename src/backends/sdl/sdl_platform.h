@@ -64,7 +64,7 @@ class SdlPlatform final : public BackendBase {
   // Shows a line in the title bar for a while.
   void SayInTitle(const std::string& line);
 
-  SdlSession session_;              // first in, last out: SDL_Quit after everything else
+  SdlSession session_;              // first in, last out: video ends after everything else
   ForeignCloseWatch foreignClose_;  // outlives the window, to take its last errors
   GameWindow window_;
   ClickPlayer click_;

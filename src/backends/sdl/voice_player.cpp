@@ -9,13 +9,6 @@
 #include "platform/program_exit.h"
 
 namespace platform::sdl {
-namespace {
-
-// Quieter than this is the silence around the words (of 32767).
-constexpr std::int16_t kAudible = 256;
-
-}  // namespace
-
 VoicePlayer::~VoicePlayer() {
   {
     const std::lock_guard lock(mutex_);

@@ -15,8 +15,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Moving, pressing, drawing or pausing keeps the page waking at every
-// animation frame; once nothing has for a while, only an event wakes it.
 // How long a fast replay runs before the page gets a turn.
 constexpr milliseconds kFastRunSlice{50};
 // The click's rate; the page's sound resamples it.
