@@ -26,7 +26,7 @@
 
 namespace {
 
-// The files a recording must not overwrite: the replay and the pictures.
+// The files an output must not overwrite: the replay and the pictures.
 std::vector<platform::KeptFile> KeptFiles(const platform::Options& options) {
   std::vector<platform::KeptFile> kept;
   if (options.replay) kept.push_back({*options.replay, "the replay"});
@@ -43,10 +43,13 @@ std::vector<platform::KeptFile> KeptFiles(const platform::Options& options) {
 std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options) {
   std::optional<platform::ReplayInput> replay;
   if (options.replay) replay.emplace(platform::LoadReplayFile(*options.replay));
+  std::vector<platform::KeptFile> kept = KeptFiles(options);
   std::unique_ptr<platform::Recorder> recorder;
   if (options.record) {
-    recorder = std::make_unique<platform::Recorder>(*options.record, KeptFiles(options));
+    recorder = std::make_unique<platform::Recorder>(*options.record, kept);
+    kept.push_back({*options.record, "the recording"});
   }
+  std::unique_ptr<platform::SpeechLog> speechLog = platform::OpenSpeechLog(options.speechLog, kept);
   std::unique_ptr<platform::ScreenshotWriter> screenshots;
   if (options.screenshots) {
     screenshots = std::make_unique<platform::ScreenshotWriter>(*options.screenshots);
@@ -55,10 +58,10 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   if (options.headless) {
     return std::make_unique<platform::ReplayBackend>(
         std::move(mouse), std::move(screenshots),
-        std::make_unique<platform::ReadAloud>(options.readAloud,
-                                              platform::OpenSpeechLog(options.speechLog), nullptr));
+        std::make_unique<platform::ReadAloud>(options.readAloud, std::move(speechLog), nullptr));
   }
-  return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots));
+  return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots),
+                                  std::move(speechLog));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ int OpenErrorNumber(int error, const std::filesystem::path& path) {
                                                             : platform::kPathNotFound;
     }
     case ENOTDIR:
+    case ENAMETOOLONG:
     case ELOOP: return platform::kPathNotFound;  // a link that leads round in a circle
     default: return platform::kAccessDenied;
   }

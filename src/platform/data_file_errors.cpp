@@ -21,7 +21,7 @@ std::string_view ErrorText(int errorNumber) {
 
 void Fail(int errorNumber, std::string_view what) {
   std::string line = "gloambeast: ";
-  line += what;
+  line += Printable(what);
   line += ": ";
   line += ErrorText(errorNumber);
   line += " (error " + std::to_string(errorNumber) + ")\n";

@@ -2,6 +2,7 @@
 // How the program ends: every ending, every fatal failure and a closed window
 // throw ProgramExit, which main() catches, so that every buffer is released
 // and the display is restored on the way out.
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,8 +11,15 @@ struct ProgramExit {
   int code;
 };
 
-// Writes "gloambeast: <problem>" as one line to standard error: every
-// warning and every failure the program reports there goes through it.
+// Text fit for one line of a report: control bytes (a newline, an escape),
+// DEL, the C1 controls and bytes that are no UTF-8 come out as \xHH, and a
+// backslash as \\, so a name the user gave can neither break the line nor
+// pass for another.
+std::string Printable(std::string_view text);
+
+// Writes "gloambeast: <problem>" as one line to standard error, the problem
+// made Printable: every warning and every failure the program reports there
+// goes through it.
 void Warn(std::string_view problem);
 
 // The one way to end the program: warns of the problem (nothing when it is

@@ -38,6 +38,9 @@ void CatchStopSignals() {
   action.sa_flags = 0;  // no SA_RESTART: a blocked read or wait returns EINTR
   for (const int signal : {SIGINT, SIGTERM}) ::sigaction(signal, &action, nullptr);
   ::signal(SIGPIPE, SIG_IGN);
+  // Past a file size limit a write fails with EFBIG, as on a full disk,
+  // instead of killing the run with its last line torn.
+  ::signal(SIGXFSZ, SIG_IGN);
 }
 
 int StopSignal() { return caught; }

@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// Installs the handlers, and ignores SIGPIPE so that a recording into a
-// closed pipe fails as a write, with its report. Once, at start.
+// Installs the handlers, and ignores SIGPIPE and SIGXFSZ so that a write
+// into a closed pipe or past a file size limit fails as a write, with its
+// report. Once, at start.
 void CatchStopSignals();
 
 // The signal caught, 0 while none is.

@@ -20,10 +20,12 @@ constexpr uid_t kNobody = 65534;
   ::dup2(outWrite, STDOUT_FILENO);
   const int null = ::open("/dev/null", O_RDWR);
   ::dup2(as.keepStderr ? outWrite : null, STDERR_FILENO);
+  // As a shell starts it: whatever this process ignores, the child must
+  // not inherit (SIGXFSZ kills by default; the program itself ignores it).
+  for (const int signal : {SIGXFSZ, SIGPIPE, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
   if (as.fileSizeLimit > 0) {
     const rlimit limit{static_cast<rlim_t>(as.fileSizeLimit),
                        static_cast<rlim_t>(as.fileSizeLimit)};
-    ::signal(SIGXFSZ, SIG_IGN);
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
   }
   const int input = as.input.empty() ? null : ::open(as.input.c_str(), O_RDONLY);

@@ -21,7 +21,7 @@ struct RunAs {
   int signal = 0;               // sent to the child once it has run signalAfterMs
   int signalAfterMs = 0;
   bool keepStderr = false;      // standard error joins standard output
-  long long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE, SIGXFSZ ignored)
+  long long fileSizeLimit = 0;  // bytes a file may grow to (RLIMIT_FSIZE; SIGXFSZ at its default)
 };
 
 // argv[0] is looked up on the PATH when it holds no '/'. Standard error is

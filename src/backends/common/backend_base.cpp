@@ -13,13 +13,20 @@ BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> sc
                          std::unique_ptr<ReadAloud> readAloud)
     : mouse_(std::move(mouse)),
       screenshots_(std::move(screenshots)),
-      readAloud_(std::move(readAloud)) {}
+      readAloud_(std::move(readAloud)) {
+  // The backend is never moved: it lives on the heap from here to its end.
+  mouse_.OnBegin([this] {
+    if (readAloud_) readAloud_->Start();
+  });
+}
 
 void BackendBase::Say(const Utterance& utterance) {
+  mouse_.Begin();
   if (readAloud_) readAloud_->Say(utterance, mouse_.Clock().Now());
 }
 
 void BackendBase::ToggleReadAloud() {
+  mouse_.Begin();
   if (readAloud_) readAloud_->Toggle(mouse_.Clock().Now());
 }
 

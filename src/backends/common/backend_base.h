@@ -19,6 +19,9 @@ namespace platform {
 
 class BackendBase : public Platform {
  public:
+  BackendBase(const BackendBase&) = delete;
+  BackendBase& operator=(const BackendBase&) = delete;
+
   void MouseShowCursor() override { cursorShown_ = true; }
   void MouseHideCursor() override { cursorShown_ = false; }
   std::uint16_t MouseX() override { return Query().x; }

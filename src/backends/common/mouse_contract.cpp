@@ -12,8 +12,16 @@ namespace platform {
 MouseContract::MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<Recorder> recorder)
     : replay_(std::move(replay)), recorder_(std::move(recorder)) {}
 
+void MouseContract::Begin() {
+  if (begun_) return;
+  begun_ = true;
+  if (recorder_) recorder_->Start();
+  if (onBegin_) onBegin_();
+}
+
 MouseState MouseContract::Query(const MouseState& real) {
   EndIfStopped();
+  Begin();
   const MouseState answer = replay_ ? replay_->StateAt(clock_.Now()) : real;
   if (recorder_) recorder_->Observe(clock_.Now(), answer);
   clock_.Advance(1);
@@ -22,6 +30,7 @@ MouseState MouseContract::Query(const MouseState& real) {
 
 void MouseContract::Pause(std::uint16_t ticks) {
   EndIfStopped();
+  Begin();
   clock_.Advance(kMsPerTick * ticks);
 }
 

@@ -4,6 +4,7 @@
 // events due on the game clock, is recorded, answered, and then moves the
 // clock on by 1 ms; every pause moves it by 20 ms a tick; nothing else does.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,11 @@ class MouseContract {
   MouseState Query(const MouseState& real);
   void Pause(std::uint16_t ticks);
 
+  // The run has started, with the first query, pause or utterance after the
+  // start's checks: the recording is emptied and then `onBegin` runs, once.
+  void Begin();
+  void OnBegin(std::function<void()> onBegin) { onBegin_ = std::move(onBegin); }
+
   bool Replaying() const { return replay_.has_value(); }
   // The replay has run out at the present clock: the backend then takes its
   // final screenshot and ends the run (see ReportReplayRanOut). Backends ask
@@ -32,6 +38,8 @@ class MouseContract {
  private:
   std::optional<ReplayInput> replay_;
   std::unique_ptr<Recorder> recorder_;
+  std::function<void()> onBegin_;
+  bool begun_ = false;
   GameClock clock_;
 };
 

@@ -15,6 +15,8 @@ namespace platform {
 class SpeechLog {
  public:
   virtual ~SpeechLog() = default;
+  // The run has started, its checks all passed: a file is emptied now.
+  virtual void Start() = 0;
   virtual void Write(std::uint64_t clockMs, std::string_view shown) = 0;
 };
 
@@ -38,6 +40,10 @@ class ReadAloud {
   // The R key: on with "reading aloud", or off after "quiet".
   void Toggle(std::uint64_t clockMs);
   bool On() const { return on_; }
+  // The run has started: the log is emptied.
+  void Start() {
+    if (log_) log_->Start();
+  }
 
  private:
   void Speak(const Utterance& utterance, std::uint64_t clockMs);

@@ -5,29 +5,20 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "backends/common/game_clock.h"
-#include "platform/exit_codes.h"
-#include "platform/program_exit.h"
+#include "backends/common/output_file.h"
 
 namespace platform {
 
-// A file the recording must never overwrite, and what it is to the player.
-struct KeptFile {
-  std::filesystem::path path;
-  std::string what;  // "the replay", "the picture file playscr.pi1"
-};
-
 class Recorder {
  public:
-  // The file is one of `kept` (the same file, by device and inode, whatever
-  // its name): one stderr line, ProgramExit{64}, with nothing written. Cannot
-  // create it: one stderr line, ProgramExit{73}. Otherwise it is emptied.
+  // The file as an OutputFile: refused when it is one of `kept` (64), or
+  // when it cannot be opened (73); emptied when the run starts.
   explicit Recorder(const std::filesystem::path& file, std::span<const KeptFile> kept = {});
-  ~Recorder();
-  Recorder(const Recorder&) = delete;
-  Recorder& operator=(const Recorder&) = delete;
+
+  // The run has started: the file is emptied.
+  void Start() { out_.Start(); }
 
   // Writes "<ms> <x> <y> <buttons>" when the state differs from the last line
   // written (or nothing is written yet), at once, so that a closed window
@@ -37,12 +28,7 @@ class Recorder {
   void Observe(std::uint64_t clockMs, const MouseState& real);
 
  private:
-  void Write(std::string_view line);
-
-  std::filesystem::path file_;
-  int fd_ = -1;
-  bool regular_ = false;     // a file that can be cut back, not a pipe or a device
-  std::uint64_t whole_ = 0;  // bytes of the lines written whole
+  OutputFile out_;
   std::optional<MouseState> lastWritten_;
 };
 

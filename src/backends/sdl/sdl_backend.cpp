@@ -16,7 +16,8 @@
 namespace platform {
 
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
-                                         std::unique_ptr<ScreenshotWriter> screenshots) {
+                                         std::unique_ptr<ScreenshotWriter> screenshots,
+                                         std::unique_ptr<SpeechLog> speechLog) {
   // A replay stays hermetic: it neither reads nor writes the settings.
   std::unique_ptr<KeptSettings> kept;
   Settings saved;
@@ -29,7 +30,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   try {
     return std::make_unique<sdl::SdlPlatform>(
         start.window, std::move(kept), std::move(mouse), std::move(screenshots),
-        std::make_unique<ReadAloud>(start.readAloud, OpenSpeechLog(options.speechLog),
+        std::make_unique<ReadAloud>(start.readAloud, std::move(speechLog),
                                     std::make_unique<sdl::VoicePlayer>()));
   } catch (const sdl::DisplayError& error) {
     EndProgram(kExitNoWindow, std::string("cannot open a window: ") + error.what());

@@ -8,12 +8,15 @@
 #include "backends/common/mouse_contract.h"
 #include "backends/desktop/screenshots.h"
 #include "platform/platform.h"
+#include "backends/desktop/speech_log.h"
 
 namespace platform {
 
 // Opens the window; on failure prints "gloambeast: cannot open a window: <SDL error>" as one
 // line on stderr and ends with ProgramExit{1}.
+// speechLog may be null.
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
-                                         std::unique_ptr<ScreenshotWriter> screenshots);
+                                         std::unique_ptr<ScreenshotWriter> screenshots,
+                                         std::unique_ptr<SpeechLog> speechLog);
 
 }  // namespace platform

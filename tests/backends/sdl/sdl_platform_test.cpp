@@ -28,7 +28,8 @@ std::unique_ptr<Platform> OpenWindow(std::optional<ReplayInput> replay = std::nu
                                      std::unique_ptr<Recorder> recorder = nullptr) {
   Options options;
   options.window.scale = 1;
-  return MakeSdlBackend(options, MouseContract(std::move(replay), std::move(recorder)), nullptr);
+  return MakeSdlBackend(options, MouseContract(std::move(replay), std::move(recorder)), nullptr,
+                        nullptr);
 }
 
 void PushQuit() {
