@@ -69,9 +69,14 @@ void WritePngRgb(const std::filesystem::path& file, int width, int height,
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = PNG_FORMAT_RGB;
+  errno = 0;
   const int ok = png_image_write_to_stdio(&image, out.get(), 0, rgb.data(), width * 3, nullptr);
   if (!ok) {
-    const std::string reason = image.message;
+    // The system's reason when the file refused a write (a full disk, a size
+    // limit), else the library's.
+    const int error = errno;
+    const std::string reason =
+        std::ferror(out.get()) != 0 && error != 0 ? std::strerror(error) : image.message;
     png_image_free(&image);
     CannotWrite(file, reason);
   }
