@@ -45,6 +45,7 @@ std::string SavePicture(const Surface& screen, const DacPalette& palette) {
   const std::filesystem::path folder = *pictures / "gloambeast";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  RemoveStaleTemporaries(folder);
   const auto name = NextScreenshotName(
       LocalTimeNow(), [&folder](const std::string& n) { return NameTaken(folder / n); });
   if (!name) {

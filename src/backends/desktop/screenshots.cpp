@@ -32,6 +32,7 @@ ScreenshotWriter::ScreenshotWriter(const std::filesystem::path& dir) : dir_(dir)
   }
   ::close(fd);
   ::unlink(probe.c_str());
+  RemoveStaleTemporaries(dir);
 }
 
 std::filesystem::path ScreenshotWriter::NextFile() const {

@@ -14,6 +14,7 @@ class ScreenshotWriter final : public ScreenshotSink {
  public:
   // Creates the directory if missing; failing that, or when no file can be
   // written there, one stderr line and ProgramExit{kExitCannotCreate}.
+  // Removes what a killed run left half-written there.
   explicit ScreenshotWriter(const std::filesystem::path& dir);
 
   // A file that cannot be written: one stderr line, ProgramExit{kExitCannotWrite}.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -146,6 +148,41 @@ TEST(WritePngRgb, APictureIsWholeOrNotThere) {
     }
     std::filesystem::remove_all(dir.Path());
     std::filesystem::create_directory(dir.Path());
+  }
+}
+
+// What a killed run left goes at the next start that writes there; what is
+// not ours, or belongs to a game still running, stays.
+TEST(RemoveStaleTemporaries, RemovesOnlyOurOwnOfEndedProcesses) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string gone = std::to_string(ended);
+  const std::string running = std::to_string(::getppid());
+  const std::string ours = std::to_string(::getpid());
+  struct Name {
+    std::string name;
+    bool stays;
+  };
+  const Name names[] = {
+      {".00003.png." + gone + ".part", false},
+      {".gloambeast-2026-12-20-142530-123.png." + gone + ".part", false},
+      {".gloambeast-" + gone, false},
+      {".00004.png." + running + ".part", true},
+      {".00005.png." + ours + ".part", true},
+      {"00006.png." + gone + ".part", true},  // not hidden: not ours
+      {".notes.part", true},
+      {".notes.x" + gone + ".part", true},
+      {"." + gone + ".part", true},
+      {".gloambeast-" + gone + ".png", true},
+      {"00001.png", true},
+  };
+  TempDir dir;
+  for (const Name& n : names) std::ofstream(dir.Path() / n.name) << "x";
+  ScreenshotWriter writer(dir.Path());
+  for (const Name& n : names) {
+    EXPECT_EQ(std::filesystem::exists(dir.Path() / n.name), n.stays) << n.name;
   }
 }
 
