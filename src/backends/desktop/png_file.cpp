@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <png.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -14,50 +12,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "backends/desktop/temporary_file.h"
+
 namespace platform {
 namespace {
-
-// The name a picture is written under before it takes its own: beside it,
-// so the rename stays on one file system, hidden, and this process's own.
-std::filesystem::path TemporaryName(const std::filesystem::path& file) {
-  return file.parent_path() /
-         ("." + file.filename().string() + "." + std::to_string(::getpid()) + ".part");
-}
-
-// The process a temporary name of ours belongs to: ".<name>.<pid>.part" (a
-// picture) or ".gloambeast-<pid>" (a folder's trial file); 0 for any other.
-pid_t OwnerOf(std::string_view name) {
-  std::string_view digits;
-  if (name.starts_with(".gloambeast-") && name.find('.', 1) == std::string_view::npos) {
-    digits = name.substr(12);
-  } else if (name.starts_with('.') && name.ends_with(".part")) {
-    name.remove_suffix(5);
-    const std::size_t dot = name.rfind('.');
-    if (dot == 0 || dot == std::string_view::npos) return 0;
-    digits = name.substr(dot + 1);
-  }
-  pid_t pid = 0;
-  const char* end = digits.data() + digits.size();
-  if (digits.empty() || std::from_chars(digits.data(), end, pid).ptr != end || pid <= 0) return 0;
-  return pid;
-}
-
-// Removes the temporary file unless it has become the picture.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
-  ~TemporaryFile() {
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  void Kept() { kept_ = true; }
-
- private:
-  std::filesystem::path path_;
-  bool kept_ = false;
-};
 
 struct CloseFile {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -110,16 +68,6 @@ void WritePngRgb(const std::filesystem::path& file, int width, int height,
     CannotWrite(file, std::strerror(errno));
   }
   temporary.Kept();
-}
-
-void RemoveStaleTemporaries(const std::filesystem::path& folder) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const pid_t owner = OwnerOf(entry.path().filename().string());
-    if (owner == 0 || owner == ::getpid()) continue;
-    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to know
-    std::filesystem::remove(entry.path(), error);
-  }
 }
 
 }  // namespace platform

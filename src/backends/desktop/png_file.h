@@ -13,9 +13,4 @@ namespace platform {
 void WritePngRgb(const std::filesystem::path& file, int width, int height,
                  std::span<const std::uint8_t> rgb);
 
-// Removes, silently, the temporary files of pictures that a killed process
-// left in folder: hidden names of our own making whose process has ended.
-// A picture another running game is writing stays.
-void RemoveStaleTemporaries(const std::filesystem::path& folder);
-
 }  // namespace platform

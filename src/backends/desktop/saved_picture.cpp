@@ -9,6 +9,7 @@
 #include "backends/common/rgb_picture.h"
 #include "backends/desktop/png_file.h"
 #include "backends/desktop/screenshot_name.h"
+#include "backends/desktop/temporary_file.h"
 #include "backends/desktop/user_folders.h"
 #include "platform/program_exit.h"
 

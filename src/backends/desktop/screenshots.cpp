@@ -12,6 +12,7 @@
 
 #include "backends/common/rgb_picture.h"
 #include "backends/desktop/png_file.h"
+#include "backends/desktop/temporary_file.h"
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
 

@@ -15,6 +15,7 @@
 
 #include "backends/common/rgb_picture.h"
 #include "backends/desktop/png_file.h"
+#include "backends/desktop/temporary_file.h"
 #include "png_reader.h"
 #include "text_files.h"
 
