@@ -18,10 +18,14 @@ namespace {
 
 constexpr const char* kNotSaved = "the picture could not be saved";
 
-bool NameTaken(const std::filesystem::path& file) {
+// A name is free when nothing is there; one that cannot be checked is not
+// ours to take, and why goes to `why`.
+bool NameTaken(const std::filesystem::path& file, std::error_code& why) {
   std::error_code error;
-  const bool exists = std::filesystem::exists(file, error);
-  return exists || error;  // a name we cannot check is not ours to take
+  const auto status = std::filesystem::symlink_status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) return false;
+  if (error) why = error;
+  return true;
 }
 
 // A file as the player knows it: under the home as ~/...
@@ -38,26 +42,33 @@ std::string Shown(const std::filesystem::path& file, const std::optional<std::st
 std::string SavePicture(const Surface& screen, const DacPalette& palette) {
   const UserEnvironment env = UserEnvironmentNow();
   const auto list = UserDirsFile(env);
-  const auto pictures = PicturesFolder(env, list ? ReadSmallFile(*list).value_or("") : "");
+  const auto pictures =
+      PicturesFolder(env, list ? ReadSmallFile(*list).text.value_or("") : std::string());
   if (!pictures) {
-    Warn("no pictures folder to save into (HOME is not set)");
+    Warn("no pictures folder to save into (" + WhyNoHome(env) + ")");
     return kNotSaved;
   }
   const std::filesystem::path folder = *pictures / "gloambeast";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  if (error) {
+    Warn("cannot save a picture in " + folder.string() + ": " + error.message());
+    return kNotSaved;
+  }
   RemoveStaleTemporaries(folder);
+  std::error_code unchecked;
   const auto name = NextScreenshotName(
-      LocalTimeNow(), [&folder](const std::string& n) { return NameTaken(folder / n); });
+      LocalTimeNow(), [&](const std::string& n) { return NameTaken(folder / n, unchecked); });
   if (!name) {
-    Warn("no picture name left to use this second");
+    Warn("cannot save a picture in " + folder.string() + ": " +
+               (unchecked ? unchecked.message() : "no picture name left to use this second"));
     return kNotSaved;
   }
   const std::filesystem::path file = folder / *name;
   try {
     WritePngRgb(file, kScreenWidth, kScreenHeight, SurfaceToRgb(screen, palette));
   } catch (const std::exception& failure) {
-    Warn("cannot save " + file.string() + ": " + failure.what());
+    Warn(failure.what());
     return kNotSaved;
   }
   return "picture saved as " + Shown(file, env.home);

@@ -1,7 +1,12 @@
 #include "backends/desktop/user_folders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -88,16 +93,51 @@ std::optional<std::filesystem::path> PicturesFolder(const UserEnvironment& env,
   return std::nullopt;
 }
 
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
+std::string WhyNoHome(const UserEnvironment& env) {
+  if (!env.home) return "HOME is not set";
+  return "HOME is not an absolute path: " + *env.home;
+}
+
+SmallFile ReadSmallFile(const std::filesystem::path& file) {
   constexpr std::size_t kLimit = 64 * 1024;  // a settings or folders file is a few lines
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  SmallFile result;
+  const auto failed = [&result](const std::string& why) {
+    result.error = why;
+    return result;
+  };
+  // Not waiting for a pipe in the file's place.
+  int fd = -1;
+  do {
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      result.missing = true;
+      return result;
+    }
+    return failed(std::string("cannot be read: ") + std::strerror(errno));
+  }
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0)
+    return failed(std::string("cannot be read: ") + std::strerror(errno));
+  if (!S_ISREG(status.st_mode)) return failed("is not a file");
   std::string text(kLimit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad() || !in.eof()) return std::nullopt;  // unreadable, or more than a few lines
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return text;
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t done = ::read(fd, text.data() + got, text.size() - got);
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) return failed(std::string("cannot be read: ") + std::strerror(errno));
+    if (done == 0) break;
+    got += static_cast<std::size_t>(done);
+  }
+  if (got > kLimit) return failed("is too large (over 64 KiB)");
+  text.resize(got);
+  result.text = std::move(text);
+  return result;
 }
 
 }  // namespace platform

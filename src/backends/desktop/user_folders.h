@@ -33,8 +33,16 @@ std::optional<std::filesystem::path> UserDirsFile(const UserEnvironment& env);
 std::optional<std::filesystem::path> PicturesFolder(const UserEnvironment& env,
                                                     std::string_view userDirsText);
 
-// The text of a small file (64 KiB at most); nothing when it is missing, not
-// a file, unreadable or larger.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file);
+// Why the home cannot be used to place a folder: "HOME is not set", or
+// that it is not an absolute path.
+std::string WhyNoHome(const UserEnvironment& env);
+
+// A small file's text (64 KiB at most), or why there is none.
+struct SmallFile {
+  std::optional<std::string> text;
+  bool missing = false;  // no file of that name: no text and no error
+  std::string error;     // else what is wrong: "is too large (over 64 KiB)", "cannot be read: ..."
+};
+SmallFile ReadSmallFile(const std::filesystem::path& file);
 
 }  // namespace platform

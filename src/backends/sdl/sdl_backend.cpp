@@ -23,8 +23,9 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   Settings saved;
   const auto file = options.replay ? std::nullopt : SettingsFile(UserEnvironmentNow());
   if (file) {
-    saved = LoadSettings(*file);
-    kept = std::make_unique<KeptSettings>(*file, saved);
+    const std::optional<Settings> loaded = LoadSettings(*file);
+    saved = loaded.value_or(Settings{});
+    kept = std::make_unique<KeptSettings>(*file, loaded);
   }
   const StartSettings start = LayerSettings(options, saved);
   try {
