@@ -183,6 +183,7 @@ SettingsParse ParseSettings(std::string_view text) {
 std::string MergeSettings(std::string_view text, const Settings& changes) {
   const std::vector<std::string_view> lines = Lines(text);
   std::vector<std::string> merged(lines.begin(), lines.end());
+  std::string added;  // the keys not there yet, for the end
   for (const auto& [key, value] : ChangedValues(changes)) {
     // The line that counts is the last of the key.
     std::optional<std::size_t> last;
@@ -191,8 +192,7 @@ std::string MergeSettings(std::string_view text, const Settings& changes) {
       if (!words.empty() && words[0].text == key) last = i;
     }
     if (!last) {
-      if (!merged.empty() && !merged.back().ends_with('\n')) merged.back() += '\n';
-      merged.push_back(std::string(key) + " " + value + "\n");
+      added += std::string(key) + " " + value + "\n";
       continue;
     }
     const std::string_view line = lines[*last];
@@ -203,7 +203,8 @@ std::string MergeSettings(std::string_view text, const Settings& changes) {
   }
   std::string out;
   for (const std::string& line : merged) out += line;
-  return out;
+  if (!added.empty() && !out.empty() && !out.ends_with('\n')) out += '\n';
+  return out + added;
 }
 
 std::string FormatSettings(const Settings& settings) { return MergeSettings(kHeader, settings); }
