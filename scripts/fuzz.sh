@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Fuzzes the picture readers and the replay-file parser with libFuzzer.
+# Fuzzes the picture readers, the replay-file parser, the settings parser
+# and the option parser with libFuzzer.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # SECONDS per target (default 60); TARGETs among pi1_reader sheet_reader
-# replay_parser (default all three, one after the other). FUZZ_BUILD sets the
+# replay_parser settings_parser option_parser (default all five, one after
+# the other). FUZZ_BUILD sets the
 # build directory (default build-fuzz), FUZZ_WORK the directory of the corpora
 # and logs (default <build>/fuzz-work), FUZZ_JOBS the number of targets run at
 # once (default 1). Each target starts from a fresh copy of the seed corpus;
@@ -13,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(pi1_reader sheet_reader replay_parser)
+[ ${#targets[@]} -gt 0 ] || targets=(pi1_reader sheet_reader replay_parser settings_parser option_parser)
 build=${FUZZ_BUILD:-build-fuzz}
 jobs=${FUZZ_JOBS:-1}
 
@@ -28,6 +30,8 @@ rm -rf "$work"
 mkdir -p "$work/seeds"
 "$build/fuzz/gloam_fuzz_seeds" "$work/seeds/pi1_reader" "$work/seeds/sheet_reader"
 cp -r fuzz/seeds/replay "$work/seeds/replay_parser"
+cp -r fuzz/seeds/settings "$work/seeds/settings_parser"
+cp -r fuzz/seeds/options "$work/seeds/option_parser"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -36,6 +40,8 @@ max_len() {
   case $1 in
     pi1_reader) echo 33000 ;;    # a whole picture and a little more
     sheet_reader) echo 32100 ;;  # the largest sheet the read area takes
+    settings_parser) echo 4096 ;;  # far more lines than a settings file holds
+    option_parser) echo 4096 ;;    # dozens of arguments
     *) echo 65536 ;;             # lines past the longest a replay may hold, and many of them
   esac
 }
