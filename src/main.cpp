@@ -26,14 +26,19 @@
 
 namespace {
 
+// The six picture files the game reads.
+std::vector<std::string_view> PictureFiles() {
+  std::vector<std::string_view> pictures(game::kSheetFiles.begin(), game::kSheetFiles.end());
+  pictures.push_back(game::kTitleFile);
+  pictures.push_back(game::kPlayScreenFile);
+  return pictures;
+}
+
 // The files an output must not overwrite: the replay and the pictures.
 std::vector<platform::KeptFile> KeptFiles(const platform::Options& options) {
   std::vector<platform::KeptFile> kept;
   if (options.replay) kept.push_back({*options.replay, "the replay"});
-  std::vector<std::string_view> pictures(game::kSheetFiles.begin(), game::kSheetFiles.end());
-  pictures.push_back(game::kTitleFile);
-  pictures.push_back(game::kPlayScreenFile);
-  for (const std::string_view name : pictures) {
+  for (const std::string_view name : PictureFiles()) {
     kept.push_back({pictures::DataPath(name), "the picture file " + std::string(name)});
   }
   return kept;
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
   const int code = RunGameOnce([&] {
     const platform::Options options = platform::OptionsFromArgv(argc, argv);
     pictures::SetDataDirectory(options.data ? *options.data
-                                            : platform::FindDataFolder(game::kTitleFile));
+                                            : platform::FindDataFolder(PictureFiles()));
     return MakeBackend(options);
   });
   // A run a signal stopped ends by that signal, as the shell expects.

@@ -1,6 +1,5 @@
 #include "backends/desktop/data_search.h"
 
-#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -35,36 +34,63 @@ std::vector<fs::path> DataFolders(const fs::path& programFolder) {
   return folders;
 }
 
-std::optional<fs::path> FirstFolderHolding(std::span<const fs::path> folders,
-                                           std::string_view marker) {
+DataChoice ChooseDataFolder(std::span<const fs::path> folders,
+                            std::span<const std::string_view> files) {
+  DataChoice choice;
   for (const fs::path& folder : folders) {
-    std::error_code ignored;
-    if (fs::is_regular_file(folder / marker, ignored)) return folder;
+    std::vector<std::string> missing;
+    for (const std::string_view file : files) {
+      std::error_code ignored;
+      if (!fs::is_regular_file(folder / file, ignored)) missing.emplace_back(file);
+    }
+    if (missing.empty()) {
+      choice.complete = folder;
+      return choice;
+    }
+    if (!choice.partial && missing.size() < files.size()) {
+      choice.partial = folder;
+      choice.missing = std::move(missing);
+    }
   }
-  return std::nullopt;
+  return choice;
 }
 
-std::string NotFoundLine(std::span<const fs::path> folders, std::string_view marker) {
-  std::string line = "no ";
-  line += marker;
-  line += " in ";
+namespace {
+
+std::string Shown(const fs::path& folder) {
+  std::error_code ignored;
+  const fs::path shown = folder == "." ? fs::current_path(ignored) : folder;
+  return shown.empty() ? "." : shown.string();
+}
+
+}  // namespace
+
+std::string NotFoundLine(std::span<const fs::path> folders, const DataChoice& choice) {
+  std::string line = "the picture files are in none of ";
   for (std::size_t i = 0; i < folders.size(); ++i) {
     if (i > 0) line += i + 1 == folders.size() ? " or " : ", ";
-    std::error_code ignored;
-    const fs::path shown = folders[i] == "." ? fs::current_path(ignored) : folders[i];
-    line += shown.empty() ? "." : shown.string();
+    line += Shown(folders[i]);
+  }
+  if (choice.partial) {
+    line += " (" + Shown(*choice.partial) + " lacks ";
+    for (std::size_t i = 0; i < choice.missing.size(); ++i) {
+      if (i > 0) line += i + 1 == choice.missing.size() ? " and " : ", ";
+      line += choice.missing[i];
+    }
+    line += ")";
   }
   line += "; name the folder of the pictures with --data DIR";
   return line;
 }
 
-fs::path FindDataFolder(std::string_view marker) {
+fs::path FindDataFolder(std::span<const std::string_view> files) {
   std::error_code unknown;
   const fs::path program = fs::read_symlink("/proc/self/exe", unknown);
   const std::vector<fs::path> folders = DataFolders(unknown ? fs::path() : program.parent_path());
-  if (std::optional<fs::path> found = FirstFolderHolding(folders, marker)) return *found;
-  Warn(NotFoundLine(folders, marker));
-  return ".";
+  const DataChoice choice = ChooseDataFolder(folders, files);
+  if (choice.complete) return *choice.complete;
+  Warn(NotFoundLine(folders, choice));
+  return choice.partial.value_or(".");
 }
 
 }  // namespace platform

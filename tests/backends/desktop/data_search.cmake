@@ -26,7 +26,7 @@ endfunction()
 # folders tried and the option to use.
 play("${WORK_DIR}/lone/${name}" "${WORK_DIR}/here" 2
      "^gloambeast: cannot open [^\n]*\\(error 2\\)\n$"
-     "^gloambeast: no gbtitles.pi1 in [^\n]*${WORK_DIR}/here, ${WORK_DIR}/lone/data, [^\n]*--data DIR\n$")
+     "^gloambeast: the picture files are in none of ${WORK_DIR}/here, ${WORK_DIR}/lone/data, [^\n]*--data DIR\n$")
 
 # Beside the program, as in a build tree; and the installed data directory
 # seen from an installed program. A replay that only waits runs out (124)
@@ -40,7 +40,11 @@ endif()
 play("${WORK_DIR}/tree/${name}" "/" 124 "^$" "^gloambeast: replay ran out[^\n]*\n$")
 play("${WORK_DIR}/prefix/games/${name}" "/" 124 "^$" "^gloambeast: replay ran out[^\n]*\n$")
 
-# The current directory comes first: a title picture alone there wins over
-# the whole set beside the program, and the first sheet is then missing.
+# A stray title picture in the current directory does not hide the whole
+# set beside the program: the first folder holding all six files wins.
 file(WRITE "${WORK_DIR}/here/gbtitles.pi1" "title")
-play("${WORK_DIR}/tree/${name}" "${WORK_DIR}/here" 2 "SCREEN57.dat[^\n]*\\(error 2\\)\n$" "^$")
+play("${WORK_DIR}/tree/${name}" "${WORK_DIR}/here" 124 "^$" "^gloambeast: replay ran out[^\n]*\n$")
+# With no whole set anywhere, the folder holding some of them is named with
+# what it lacks, and the report is of its first missing file.
+play("${WORK_DIR}/lone/${name}" "${WORK_DIR}/here" 2 "SCREEN57.dat[^\n]*\\(error 2\\)\n$"
+     "^gloambeast: the picture files are in none of [^\n]* \\(${WORK_DIR}/here lacks SCREEN57.dat, [^\n]* and playscr.pi1\\); name [^\n]*\n$")
