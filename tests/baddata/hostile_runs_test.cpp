@@ -258,6 +258,42 @@ TEST_F(HostileRun, AFullDiskIsAFailedWriteThatLeavesWholeLines) {
   }
 }
 
+// Every failure is one line that says the system's reason, and what the
+// user gave (an argument, a path) is shown safely, so a newline or a
+// terminal's escape in it cannot break the line.
+TEST_F(HostileRun, EveryFailureIsOneLineWithItsReason) {
+  const std::string odd = In("no\nsuch\x1b[2J").string();
+  const std::string shownOdd = In("no\\x0asuch\\x1b[2J").string();
+  const std::string longName(5000, 'd');
+  struct Case {
+    const char* what;
+    std::vector<std::string> more;
+    int code;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"an unknown argument", {"--bad\n\x1b[31m"}, 64, "unknown argument '--bad\\x0a\\x1b[31m'"},
+      {"a recording in no folder",
+       {"--record", odd + "/run.replay"},
+       73,
+       "cannot create recording " + shownOdd + "/run.replay: No such file or directory"},
+      {"a speech log in no folder",
+       {"--speech-log", odd + "/log.txt"},
+       73,
+       "cannot create speech log " + shownOdd + "/log.txt: No such file or directory"},
+      {"a data folder that is not there", {"--data", odd}, 3, "path not found (error 3)"},
+      {"a data folder's name too long", {"--data", longName}, 3, "path not found (error 3)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> argv = {GLOAMBEAST_BINARY, "--headless", "--replay",
+                                     LongReplay().string()};
+    if (c.more.front() != "--data") argv.insert(argv.end(), {"--data", Data().string()});
+    argv.insert(argv.end(), c.more.begin(), c.more.end());
+    ExpectOneLine(gloamtest::RunProgram(argv, WithStderr()), c.code, c.says);
+  }
+}
+
 // A screenshot directory nobody may write into is refused at start, not at
 // the first answer.
 TEST_F(HostileRun, AReadOnlyScreenshotDirectoryIsRefusedAtStart) {
