@@ -329,22 +329,69 @@ var Gloam = (function () {
           FS.writeFile(path, bytes);
         }
       }).catch(function (error) {
-        replayProblem = 'gloambeast: cannot load the replay ' + replayName + ': ' + error.message;
+        replayProblem = 'gloambeast: cannot load the replay ' + printable(replayName) + ': ' +
+                        error.message;
       }).finally(function () { removeRunDependency('replay'); });
     });
   }
 
-  // The replay's bytes; rejects, saying why, when they cannot be had.
+  // Text from the address for the page's one line: control characters and
+  // backslashes escaped, so one problem is always one line.
+  function printable(text) {
+    return text.replace(/[\x00-\x1f\x7f-\x9f\\]/g, function (c) {
+      if (c === '\\') return '\\\\';
+      return '\\x' + c.charCodeAt(0).toString(16).padStart(2, '0');
+    });
+  }
+
+  // The replay's bytes; rejects, saying why, when they cannot be had. A
+  // download is given up only when no byte has come for a while: a slow
+  // one that keeps coming is waited for.
+  const kReplayQuietMs = 10000;
   function fetchReplay(name) {
     if (name === '') return Promise.reject(new Error('no name given'));
     const abort = typeof AbortController === 'function' ? new AbortController() : null;
-    const timer = setTimeout(function () { if (abort) abort.abort(); }, 10000);
-    return fetch(name, abort ? {signal: abort.signal, cache: 'no-store'} : {})
+    let timer = 0;
+    let quiet = false;
+    function stir() {
+      clearTimeout(timer);
+      timer = setTimeout(function () {
+        quiet = true;
+        if (abort) abort.abort();
+      }, kReplayQuietMs);
+    }
+    stir();
+    // The name is a path: each part encoded, so '%', '#' and '?' stay in it.
+    const url = name.split('/').map(encodeURIComponent).join('/');
+    return fetch(url, abort ? {signal: abort.signal, cache: 'no-store'} : {})
         .then(function (response) {
           if (!response.ok) throw new Error('HTTP ' + response.status);
-          return response.arrayBuffer();
+          stir();
+          if (!response.body || !response.body.getReader) {
+            return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); });
+          }
+          const reader = response.body.getReader();
+          const parts = [];
+          let length = 0;
+          function next() {
+            return reader.read().then(function (part) {
+              if (part.done) {
+                const bytes = new Uint8Array(length);
+                let at = 0;
+                parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
+                return bytes;
+              }
+              stir();
+              parts.push(part.value);
+              length += part.value.length;
+              return next();
+            });
+          }
+          return next();
         })
-        .then(function (buffer) { return new Uint8Array(buffer); })
+        .catch(function (error) {
+          throw quiet ? new Error('nothing came for ' + kReplayQuietMs / 1000 + ' s') : error;
+        })
         .finally(function () { clearTimeout(timer); });
   }
 

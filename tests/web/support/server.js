@@ -8,9 +8,15 @@ const config = require('./config');
 
 const types = {'.html': 'text/html; charset=utf-8', '.replay': 'text/plain'};
 
-async function serveFolder(root) {
+// special: answers of its own for some paths, as {'/path': (request, response) => ...}.
+async function serveFolder(root, special = {}) {
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const pathname = new URL(request.url, 'http://x').pathname;
+    if (special[pathname]) {
+      special[pathname](request, response);
+      return;
+    }
+    const name = decodeURIComponent(pathname);
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) ||
         !fs.statSync(file).isFile()) {
@@ -26,11 +32,11 @@ async function serveFolder(root) {
 
 // A folder with the page and the game's replays under replays/, served;
 // close() also removes the folder.
-async function serveReplaySite() {
+async function serveReplaySite(special = {}) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-site-'));
   fs.copyFileSync(config.page, path.join(site, 'gloambeast.html'));
   fs.cpSync(config.gameReplays, path.join(site, 'replays'), {recursive: true});
-  const server = await serveFolder(site);
+  const server = await serveFolder(site, special);
   return {
     site,
     page: `${server.url}gloambeast.html`,
