@@ -2,7 +2,7 @@
 # Builds everything with warnings as errors, runs clang-tidy on the sources,
 # and runs every test: once as built, then the browser build in headless
 # chromium, once more under the address and undefined-behaviour sanitizers
-# with leak checking, then a minute of fuzzing for each file reader.
+# with leak checking, then a minute of fuzzing for each reader and parser.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh xvfb xauth libxtst-dev desktop-file-utils appstream lintian man-db dpkg-dev file

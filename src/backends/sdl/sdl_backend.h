@@ -7,8 +7,8 @@
 #include "backends/common/command_line.h"
 #include "backends/common/mouse_contract.h"
 #include "backends/desktop/screenshots.h"
-#include "platform/platform.h"
 #include "backends/desktop/speech_log.h"
+#include "platform/platform.h"
 
 namespace platform {
 
