@@ -42,7 +42,7 @@ CommandLine Parse(const std::vector<std::string>& args) {
   return platform::ParseCommandLine(views);
 }
 
-// A message as ReportLine prints it: no control byte, nothing that is not
+// A message as Warn prints it: no control byte, nothing that is not
 // UTF-8, so one line on any terminal.
 void CheckOneLine(const std::string& error) {
   const std::string shown = platform::Printable(error);

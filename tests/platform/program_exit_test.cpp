@@ -37,9 +37,9 @@ TEST(Printable, EscapesWhatWouldBreakOrFakeALine) {
   }
 }
 
-TEST(ReportLine, IsOneLineWhateverTheProblemHolds) {
+TEST(Warn, IsOneLineWhateverTheProblemHolds) {
   testing::internal::CaptureStderr();
-  ReportLine("cannot create recording /tmp/a\nb: No such file or directory");
+  Warn("cannot create recording /tmp/a\nb: No such file or directory");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "gloambeast: cannot create recording /tmp/a\\x0ab: No such file or directory\n");
 }

@@ -26,7 +26,7 @@ struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Reject };
   Action action = Action::Run;
   Options options;
-  std::string error;  // for Reject: what is wrong; ReportLine shows the user's text in it safely
+  std::string error;  // for Reject: what is wrong; Warn shows the user's text in it safely
 };
 
 // args: the arguments after the program name.

@@ -61,7 +61,7 @@ std::string SavePicture(const Surface& screen, const DacPalette& palette) {
       LocalTimeNow(), [&](const std::string& n) { return NameTaken(folder / n, unchecked); });
   if (!name) {
     Warn("cannot save a picture in " + folder.string() + ": " +
-               (unchecked ? unchecked.message() : "no picture name left to use this second"));
+         (unchecked ? unchecked.message() : "no picture name left to use this second"));
     return kNotSaved;
   }
   const std::filesystem::path file = folder / *name;
