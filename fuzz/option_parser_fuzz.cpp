@@ -27,10 +27,13 @@ bool TakesValue(std::string_view arg) {
 }
 
 bool SameOptions(const platform::Options& a, const platform::Options& b) {
+  const platform::WindowStart& x = a.window;
+  const platform::WindowStart& y = b.window;
   return a.data == b.data && a.record == b.record && a.replay == b.replay &&
          a.screenshots == b.screenshots && a.speechLog == b.speechLog && a.headless == b.headless &&
-         a.fullscreen == b.fullscreen && a.squarePixels == b.squarePixels &&
-         a.integerScaling == b.integerScaling && a.readAloud == b.readAloud && a.scale == b.scale;
+         a.readAloud == b.readAloud && x.scale == y.scale && x.saved == y.saved &&
+         x.squarePixels == y.squarePixels && x.integerScaling == y.integerScaling &&
+         x.fullscreen == y.fullscreen;
 }
 
 bool SameResult(const CommandLine& a, const CommandLine& b) {
