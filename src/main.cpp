@@ -55,6 +55,9 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
     kept.push_back({*options.record, "the recording"});
   }
   std::unique_ptr<platform::SpeechLog> speechLog = platform::OpenSpeechLog(options.speechLog, kept);
+  if (options.speechLog) kept.push_back({*options.speechLog, "the speech log"});
+  std::unique_ptr<platform::SpeechLog> speechDrops =
+      platform::OpenSpeechDrops(options.speechDrops, kept);
   std::unique_ptr<platform::ScreenshotWriter> screenshots;
   if (options.screenshots) {
     screenshots = std::make_unique<platform::ScreenshotWriter>(*options.screenshots);
@@ -63,10 +66,11 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   if (options.headless) {
     return std::make_unique<platform::ReplayBackend>(
         std::move(mouse), std::move(screenshots),
-        std::make_unique<platform::ReadAloud>(options.readAloud, std::move(speechLog), nullptr));
+        std::make_unique<platform::ReadAloud>(options.readAloud, std::move(speechLog), nullptr,
+                                              std::move(speechDrops)));
   }
   return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots),
-                                  std::move(speechLog));
+                                  std::move(speechLog), std::move(speechDrops));
 }
 
 }  // namespace

@@ -1,73 +1,61 @@
-// Time from an answer handed to the desktop voice to its first audible
-// sample handed to SDL's audio device, for every text of the game. Linked
-// with --wrap=SDL_QueueAudio, so every piece the voice queues is seen here
-// as it goes to the device; the device's own buffer (256 samples, 16 ms)
-// comes on top.
-//   SDL_AUDIODRIVER=dummy voice_latency TEXTS
-#include <SDL.h>
-
-#include <algorithm>
-#include <atomic>
+// Hands every text of the game to the desktop voice, one at a time, each
+// cut after a while, and writes when each was handed over (the monotonic
+// clock, in seconds) for voice_latency.sh to find its first audible sample
+// in the recording of the sound. Every eighth waits first until the sound
+// device has rested (closed), as the first sound after a quiet spell does.
+//   voice_latency TEXTS OUT
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "backends/common/speech_queue.h"
+#include "backends/sdl/sound_out.h"
 #include "backends/sdl/voice_player.h"
+#include "game/label_texts.h"
 #include "game/spoken_text.h"
 #include "game_texts.h"
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-std::atomic<Clock::rep> firstAudible{0};  // 0: none since the last reset
-
-}  // namespace
-
-// The linker's --wrap names these two; they cannot be named otherwise.
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" int __real_SDL_QueueAudio(SDL_AudioDeviceID device, const void* data, Uint32 len);
-// NOLINTNEXTLINE(bugprone-reserved-identifier)
-extern "C" int __wrap_SDL_QueueAudio(SDL_AudioDeviceID device, const void* data, Uint32 len) {
-  const auto* samples = static_cast<const std::int16_t*>(data);
-  const bool audible =
-      std::any_of(samples, samples + len / 2, [](std::int16_t s) { return std::abs(s) > 256; });
-  Clock::rep none = 0;
-  if (audible) firstAudible.compare_exchange_strong(none, Clock::now().time_since_epoch().count());
-  return __real_SDL_QueueAudio(device, data, len);
-}
-
 int main(int argc, char** argv) {
-  if (argc != 2 || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 64;
-  std::vector<std::string> answers;
+  using namespace std::chrono_literals;
+  if (argc != 3) return 64;
+  struct Text {
+    std::string words;
+    bool name;
+  };
+  std::vector<Text> texts;
   for (const auto& text : gloamtest::ReadGameTexts(argv[1])) {
     const std::vector<std::string_view> lines(text.begin(), text.end());
-    answers.push_back(game::SpokenText(lines));
+    texts.push_back({game::SpokenText(lines), lines.size() == 1 && lines[0].size() <= 10});
   }
-  std::vector<double> ms;
-  {
-    platform::sdl::VoicePlayer voice;
-    voice.Speak("ready", platform::Utterance::Kind::Text);  // starts the worker and the device
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    for (const std::string& words : answers) {
-      firstAudible = 0;
-      const auto start = Clock::now();
-      voice.Speak(words, platform::Utterance::Kind::Text);
-      while (firstAudible == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-      const Clock::time_point heard{Clock::duration{firstAudible.load()}};
-      ms.push_back(std::chrono::duration<double, std::milli>(heard - start).count());
-      // the next answer cuts this one short, as in play
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
+  std::set<std::string_view> labels;
+  for (const auto& label : game::LabelTexts()) labels.insert(label.text);
+  for (const std::string_view label : labels) {
+    texts.push_back({game::SpokenText(std::span(&label, 1)), true});
   }
-  std::sort(ms.begin(), ms.end());
-  std::printf(
-      "text handed over to its first audible sample queued, %zu texts: median %.1f ms, 90%% %.1f "
-      "ms, "
-      "worst %.1f ms\n",
-      ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back());
-  SDL_Quit();
+  std::ofstream out(argv[2]);
+  auto sound = std::make_shared<platform::sdl::SoundOut>();
+  platform::sdl::VoicePlayer voice(sound);
+  platform::SpeechQueue queue(voice);
+  queue.Say({"ready", "ready", platform::Utterance::Kind::Text});  // the worker and flite
+  std::this_thread::sleep_for(2s);
+  int n = 0;
+  for (const Text& text : texts) {
+    const bool rested = ++n % 8 == 0;
+    if (rested) std::this_thread::sleep_for(platform::sdl::kSoundRests + 1s);
+    const auto handed = std::chrono::steady_clock::now();
+    queue.Say({text.words, text.words,
+               text.name ? platform::Utterance::Kind::Pick : platform::Utterance::Kind::Text});
+    out << std::chrono::duration<double>(handed.time_since_epoch()).count() << ' '
+        << (text.name ? "name" : "answer") << ' ' << (rested ? "rested" : "open") << ' '
+        << text.words << '\n';
+    std::this_thread::sleep_for(600ms);
+    queue.Cut();
+    std::this_thread::sleep_for(400ms);
+  }
   return 0;
 }

@@ -1,7 +1,8 @@
 // Reading aloud in the page: the words handed to the browser's speech, in
-// order and with the desktop's cuts, are what the native program's speech
-// log says for the same replay; the speaker button and R turn it on and
-// off; and the game's pictures are the same with it on.
+// order and uncut, are what the native program's speech log says for the
+// same replay, and the desktop's queue drops what would lag too far; the
+// speaker button and R turn it on and off, on by default; and the game's
+// pictures are the same with it on.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -13,15 +14,24 @@ const {launch, playInPage} = require('./support/browser');
 const {playNative} = require('./support/native');
 const {serveReplaySite} = require('./support/server');
 
-// Headless Chromium has no voices: what the page hands to speechSynthesis is
-// kept in window.speechHeard, each cut as 'cancel'.
+// Headless Chromium has no voices: a voice of our own stands in, which
+// records what the page hands to speechSynthesis (each cut as 'cancel') and
+// ends each utterance after window.fakeSpeechMsPerLetter a letter.
 function listenToSpeech() {
   window.speechHeard = [];
   if (!window.speechSynthesis) return;
   const synth = window.speechSynthesis;
-  const speak = synth.speak.bind(synth), cancel = synth.cancel.bind(synth);
-  synth.speak = (u) => { window.speechHeard.push({text: u.text, rate: u.rate}); speak(u); };
-  synth.cancel = () => { window.speechHeard.push('cancel'); cancel(); };
+  let sounding = null;
+  synth.speak = (u) => {
+    window.speechHeard.push({text: u.text, rate: u.rate});
+    sounding = u;
+    const ms = (window.fakeSpeechMsPerLetter || 0) * u.text.length;
+    setTimeout(() => { if (sounding === u && u.onend) u.onend(); }, ms);
+  };
+  synth.cancel = () => {
+    window.speechHeard.push('cancel');
+    sounding = null;
+  };
 }
 
 // The same words whatever the form: the screen's capitals and marks, or the
@@ -29,8 +39,6 @@ function listenToSpeech() {
 function letters(text) { return text.toLowerCase().replace(/[^a-z]/g, ''); }
 
 const REPLAY = 'replays/give_up.replay';
-// What the child clicks in it: the names the next words follow uncut.
-const PICKS = new Set(['OPERATE', 'GO TO BED', 'BLUE DOOR']);
 
 let site, server, browser;
 
@@ -55,28 +63,44 @@ function nativeSpeechLog(replay) {
       .map((line) => line.slice(line.indexOf(' ') + 1));
 }
 
-test('?read-aloud speaks what the native speech log says, cut as on the desktop', async () => {
+test('?read-aloud speaks what the native speech log says, in order and uncut', async () => {
   const shown = nativeSpeechLog(path.join(site, REPLAY));
+  // On the wall clock, as played: the page gives the voice its turns.
   const web = await playInPage(browser, server.page, REPLAY,
-                               {query: '&read-aloud', initScript: listenToSpeech});
+                               {query: '&read-aloud&realtime', initScript: listenToSpeech});
   assert.equal(web.exitCode, 0);
   const spoken = web.speech.filter((s) => s !== 'cancel');
   assert.deepEqual(spoken.map((s) => letters(s.text)), shown.map(letters));
-  // The voice's form, not the screen's, and slower than the default.
+  // The voice's form, not the screen's, and at a child's pace.
   assert.equal(spoken[0].text, 'gloam beast.');
   assert.ok(spoken.some((s) => s.text === 'the door seems to be locked.'));
   for (const s of spoken) {
     assert.equal(s.text, s.text.toLowerCase());
-    assert.ok(s.rate < 1 && s.rate >= 0.8, `rate ${s.rate}`);
+    assert.ok(s.rate < 0.8 && s.rate >= 0.7, `rate ${s.rate}`);
   }
-  // Each new thing cuts the last, except the words after a pick.
-  let i = 0;
-  web.speech.forEach((s, at) => {
-    if (s === 'cancel') return;
-    const cut = web.speech[at - 1] === 'cancel';
-    assert.equal(cut, i === 0 || !PICKS.has(shown[i - 1]), `${shown[i]}: cut ${cut}`);
-    ++i;
+  // Only the game's end cuts anything.
+  assert.ok(web.speech.slice(0, -1).every((s) => s !== 'cancel'), 'cut before the end');
+});
+
+test('a voice slower than the game drops what would lag, never cutting, in order', async () => {
+  const shown = nativeSpeechLog(path.join(site, REPLAY)).map(letters);
+  // The replay runs as fast as the page goes, far ahead of any voice.
+  const web = await playInPage(browser, server.page, REPLAY, {
+    query: '&read-aloud',
+    initScript: `window.fakeSpeechMsPerLetter = 60; (${listenToSpeech})();`,
   });
+  assert.equal(web.exitCode, 0);
+  const cancel = web.speech.indexOf('cancel');
+  assert.ok(cancel === -1 || cancel === web.speech.length - 1, 'cut before the end');
+  const spoken = web.speech.filter((s) => s !== 'cancel').map((s) => letters(s.text));
+  assert.equal(spoken[0], letters('GLOAMBEAST'));
+  assert.ok(spoken.length < shown.length, 'nothing was dropped');
+  let at = 0;
+  for (const words of spoken) {
+    at = shown.indexOf(words, at);
+    assert.notEqual(at, -1, `${words}: not in the log's order`);
+    ++at;
+  }
 });
 
 test('reading aloud leaves every screenshot as it is', async () => {
@@ -100,32 +124,52 @@ async function openPage(initScript, query = '') {
   return page;
 }
 
+// Waits until the last words handed over are these.
+async function lastHeard(page, words) {
+  await page.waitForFunction((w) => {
+    const said = window.speechHeard.filter((s) => s !== 'cancel');
+    return said.length > 0 && said[said.length - 1].text === w;
+  }, words);
+}
+
 async function heard(page, count) {
   await page.waitForFunction((n) => window.speechHeard.filter((s) => s !== 'cancel').length >= n,
                              count);
   return page.evaluate(() => window.speechHeard.filter((s) => s !== 'cancel').map((s) => s.text));
 }
 
-test('the speaker button and R turn reading aloud on and off, saying so', async () => {
+test('reading aloud is on at first; the speaker button and R turn it off and on', async () => {
   const page = await openPage(listenToSpeech);
   try {
     const button = page.locator('#speaker');
     assert.equal(await button.isVisible(), true);
-    assert.equal(await button.getAttribute('aria-pressed'), 'false');
-    assert.equal(await button.getAttribute('aria-label'), 'Reading aloud: off');
-    await page.waitForTimeout(500);
-    assert.deepEqual(await page.evaluate(() => window.speechHeard), [], 'off by default');
-
-    await button.click();
-    assert.deepEqual(await heard(page, 1), ['reading aloud']);
-    await page.waitForFunction(() => Gloam.readingAloud);
+    await page.waitForFunction(() => Gloam.readingAloud === true);
     assert.equal(await button.getAttribute('aria-pressed'), 'true');
     assert.equal(await button.getAttribute('aria-label'), 'Reading aloud: on');
+    assert.equal((await heard(page, 1))[0], 'gloam beast.', 'the title is read at first');
 
-    await page.keyboard.press('r');
-    assert.deepEqual((await heard(page, 2)).slice(0, 2), ['reading aloud', 'quiet']);
+    await button.click();
     await page.waitForFunction(() => !Gloam.readingAloud);
     assert.equal(await button.getAttribute('aria-pressed'), 'false');
+    assert.equal(await button.getAttribute('aria-label'), 'Reading aloud: off');
+    await lastHeard(page, 'quiet');
+
+    await page.keyboard.press('r');
+    await page.waitForFunction(() => Gloam.readingAloud);
+    assert.equal(await button.getAttribute('aria-pressed'), 'true');
+    await lastHeard(page, 'reading aloud');
+  } finally {
+    await page.close();
+  }
+});
+
+test('?quiet starts without reading aloud', async () => {
+  const page = await openPage(listenToSpeech, '?quiet');
+  try {
+    await page.waitForFunction(() => Gloam.readingAloud === false);
+    await page.waitForTimeout(500);
+    assert.deepEqual(await page.evaluate(() => window.speechHeard), []);
+    assert.equal(await page.locator('#speaker').getAttribute('aria-pressed'), 'false');
   } finally {
     await page.close();
   }

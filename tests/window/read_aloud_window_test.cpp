@@ -1,5 +1,5 @@
 // Reading aloud in the real window, with no sound device: the speech log is
-// the headless one, byte for byte, the game says once that it is silent, and
+// the headless one, byte for byte, the game says once that it has no sound, and
 // R turns reading aloud off and on with a word each time.
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(ReadAloudWindow, SaysWhatTheHeadlessGameSaysAndThatItIsSilent) {
   EXPECT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
   EXPECT_EQ(FileText(shown), FileText(headless));
   EXPECT_GT(Texts(shown).size(), 8u);
-  EXPECT_EQ(Count(FileText(dir.Path() / "output.txt"), "reading aloud is silent"), 1)
+  EXPECT_EQ(Count(FileText(dir.Path() / "output.txt"), "no sound device opens"), 1)
       << FileText(dir.Path() / "output.txt");
 }
 

@@ -30,6 +30,10 @@ void BackendBase::ToggleReadAloud() {
   if (readAloud_) readAloud_->Toggle(mouse_.Clock().Now());
 }
 
+void BackendBase::FinishReadingAloud() {
+  if (readAloud_) readAloud_->Finish(mouse_.Clock().Now());
+}
+
 void BackendBase::EndIfReplayRanOut() {
   if (!mouse_.ReplayRanOut()) return;
   TakeScreenshot();

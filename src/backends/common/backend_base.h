@@ -73,6 +73,10 @@ class BackendBase : public Platform {
   // A backend whose voice needs what the backend holds (its sound) stops it
   // first, in its destructor.
   void StopReadingAloud() { readAloud_.reset(); }
+  // The game has ended: the voice says nothing more but the words sounding,
+  // which a backend may wait for.
+  void FinishReadingAloud();
+  bool StillSpeaking() { return readAloud_ && readAloud_->Sounding(); }
 
  private:
   MouseContract mouse_;

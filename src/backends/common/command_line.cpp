@@ -25,8 +25,11 @@ constexpr std::string_view kUsage =
     "  --scale N          open a window N x 320 by N x 240: each pixel N wide, 1.2 N tall (1-10)\n"
     "  --integer-scaling  whole-number scales only, perfectly sharp (4 x 5 on a 1080-line screen)\n"
     "  --square-pixels    keep the pixels square instead of 4:3\n"
-    "  --read-aloud       read every answer and every word clicked aloud\n"
+    "  --read-aloud       read every answer and every word clicked aloud (the default where\n"
+    "                     there is a voice, unless R turned it off or it is a replay)\n"
+    "  --quiet            start without reading aloud\n"
     "  --speech-log FILE  write each thing read aloud to FILE, one line with its time\n"
+    "  --speech-drops FILE  write each thing the voice dropped or cut to FILE\n"
     "  -h, --help         show this text\n"
     "  -V, --version      show the version\n"
     "  (--scale=3 and --data=DIR work as well)\n"
@@ -93,8 +96,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       rejected = pathOption(options.replay, "a file");
     } else if (arg == "--speech-log") {
       rejected = pathOption(options.speechLog, "a file");
+    } else if (arg == "--speech-drops") {
+      rejected = pathOption(options.speechDrops, "a file");
     } else if (arg == "--read-aloud") {
       rejected = flag(options.readAloud);
+    } else if (arg == "--quiet") {
+      rejected = flag(options.quiet);
     } else if (arg == "--screenshots") {
       rejected = pathOption(options.screenshots, "a directory");
     } else if (arg == "--headless") {
@@ -136,6 +143,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     return line;
   }
   if (options.headless && !options.replay) return Reject("--headless needs --replay FILE");
+  if (options.quiet && options.readAloud) return Reject("--quiet and --read-aloud contradict");
   options.data = std::move(data);
   options.window.scale = scale.value_or(0);
   return line;

@@ -14,9 +14,9 @@ namespace platform {
 
 struct Options {
   std::optional<std::filesystem::path> data;  // unset: the game looks for its pictures
-  std::optional<std::filesystem::path> record, replay, screenshots, speechLog;
+  std::optional<std::filesystem::path> record, replay, screenshots, speechLog, speechDrops;
   bool headless = false;
-  bool readAloud = false;
+  bool readAloud = false, quiet = false;
   WindowStart window;  // --scale, --fullscreen, --square-pixels, --integer-scaling
 };
 
@@ -32,7 +32,8 @@ struct CommandLine {
 // args: the arguments after the program name.
 // --data DIR, --record FILE, --replay FILE, --headless (needs --replay),
 // --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
-// --integer-scaling, --read-aloud, --speech-log FILE, -h/--help, -V/--version;
+// --integer-scaling, --read-aloud, --quiet (not both), --speech-log FILE,
+// --speech-drops FILE, -h/--help, -V/--version;
 // "--name=value" for those with a value. Help and version win over every
 // other mistake but an unknown or doubled argument.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "backends/common/read_aloud.h"
 #include "backends/desktop/temporary_file.h"
 #include "platform/program_exit.h"
 
@@ -232,7 +233,9 @@ StartSettings LayerSettings(const Options& commandLine, const Settings& saved) {
     start.window.fullscreen = commandLine.window.fullscreen || saved.fullscreen.value_or(false);
     if (saved.window) start.window.saved = Size{saved.window->width, saved.window->height};
   }
-  start.readAloud = commandLine.readAloud || saved.readAloud.value_or(false);
+  // The desktop always has its voice.
+  start.readAloud = StartsReadingAloud({commandLine.readAloud, commandLine.quiet,
+                                        commandLine.replay.has_value(), saved.readAloud, true});
   return start;
 }
 

@@ -1,26 +1,22 @@
 #pragma once
-// Plays the click through SDL audio. Where no audio device opens, the game
-// runs silent.
-#include <SDL.h>
-
+// Plays the click through the window's one sound device.
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "backends/sdl/sound_out.h"
 
 namespace platform::sdl {
 
 class ClickPlayer {
  public:
-  ClickPlayer();
-  ~ClickPlayer();
-  ClickPlayer(const ClickPlayer&) = delete;
-  ClickPlayer& operator=(const ClickPlayer&) = delete;
+  explicit ClickPlayer(std::shared_ptr<SoundOut> sound);
 
-  // Queues one click and returns; a click still sounding is cut short.
+  // Mixes in one click and returns; a click still sounding is cut short.
   void Play();
 
  private:
-  bool subsystem_ = false;
-  SDL_AudioDeviceID device_ = 0;
+  std::shared_ptr<SoundOut> sound_;
   std::vector<std::int16_t> samples_;
 };
 

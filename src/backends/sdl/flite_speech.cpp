@@ -2,6 +2,7 @@
 
 #include <flite/flite.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,8 @@ void unregister_cmu_us_rms(cst_voice* voice);
 
 namespace platform::sdl {
 namespace {
+
+constexpr unsigned kNoiseSeed = 1;
 
 int StreamPiece(const cst_wave* wave, int start, int size, int /*last*/,
                 cst_audio_streaming_info* info) {
@@ -39,6 +42,10 @@ void FliteSpeech::Synthesize(std::string_view words, const Sink& onSamples) {
   auto* info = val_audio_streaming_info(feat_val(voice_->features, "streaming_info"));
   info->userdata = const_cast<Sink*>(&onSamples);
   const std::string text(words);
+  // The voice's breath noise comes from the C library's rand(), which nothing
+  // else in the program draws on. Seeded alike for every utterance, the same
+  // words always sound the same, and a recording can be checked against them.
+  std::srand(kNoiseSeed);
   flite_text_to_speech(text.c_str(), voice_, "none");
   info->userdata = nullptr;
 }

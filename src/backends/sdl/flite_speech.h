@@ -12,7 +12,7 @@ struct cst_voice_struct;
 namespace platform::sdl {
 
 // How much slower than the voice's own pace.
-inline constexpr double kSpeechStretch = 1.25;
+inline constexpr double kSpeechStretch = 1.5;
 
 class FliteSpeech {
  public:

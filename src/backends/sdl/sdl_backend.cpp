@@ -9,6 +9,7 @@
 #include "backends/desktop/user_folders.h"
 #include "backends/sdl/display_error.h"
 #include "backends/sdl/sdl_platform.h"
+#include "backends/sdl/sound_out.h"
 #include "backends/sdl/voice_player.h"
 #include "platform/exit_codes.h"
 #include "platform/program_exit.h"
@@ -17,7 +18,8 @@ namespace platform {
 
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
                                          std::unique_ptr<ScreenshotWriter> screenshots,
-                                         std::unique_ptr<SpeechLog> speechLog) {
+                                         std::unique_ptr<SpeechLog> speechLog,
+                                         std::unique_ptr<SpeechLog> speechDrops) {
   // A replay stays hermetic: it neither reads nor writes the settings.
   std::unique_ptr<KeptSettings> kept;
   Settings saved;
@@ -29,10 +31,13 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   }
   const StartSettings start = LayerSettings(options, saved);
   try {
-    return std::make_unique<sdl::SdlPlatform>(
-        start.window, std::move(kept), std::move(mouse), std::move(screenshots),
-        std::make_unique<ReadAloud>(start.readAloud, std::move(speechLog),
-                                    std::make_unique<sdl::VoicePlayer>()));
+    auto sound = std::make_shared<sdl::SoundOut>();
+    auto readAloud = std::make_unique<ReadAloud>(start.readAloud, std::move(speechLog),
+                                                 std::make_unique<sdl::VoicePlayer>(sound),
+                                                 std::move(speechDrops));
+    return std::make_unique<sdl::SdlPlatform>(start.window, std::move(kept), std::move(mouse),
+                                              std::move(screenshots), std::move(readAloud),
+                                              std::move(sound));
   } catch (const sdl::DisplayError& error) {
     EndProgram(kExitNoWindow, std::string("cannot open a window: ") + error.what());
   }

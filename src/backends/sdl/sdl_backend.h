@@ -14,9 +14,10 @@ namespace platform {
 
 // Opens the window; on failure prints "gloambeast: cannot open a window: <SDL error>" as one
 // line on stderr and ends with ProgramExit{1}.
-// speechLog may be null.
+// speechLog and speechDrops may be null.
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
                                          std::unique_ptr<ScreenshotWriter> screenshots,
-                                         std::unique_ptr<SpeechLog> speechLog);
+                                         std::unique_ptr<SpeechLog> speechLog,
+                                         std::unique_ptr<SpeechLog> speechDrops);
 
 }  // namespace platform

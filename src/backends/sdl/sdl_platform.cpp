@@ -26,6 +26,9 @@ using std::chrono::milliseconds;
 constexpr milliseconds kIdleWait{1};
 constexpr milliseconds kSettledWait{250};
 
+// How often the end of a game looks whether the voice is done.
+constexpr milliseconds kSpeechEndPoll{20};
+
 // How long the title says where F12's picture went.
 constexpr std::chrono::seconds kTitleLineShown{2};
 // How long the window's own size changes go on after fullscreen is toggled.
@@ -41,15 +44,17 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
 
 SdlPlatform::SdlPlatform(const WindowStart& start, std::unique_ptr<KeptSettings> kept,
                          MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
-                         std::unique_ptr<ReadAloud> readAloud)
+                         std::unique_ptr<ReadAloud> readAloud, std::shared_ptr<SoundOut> sound)
     : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)),
       window_(start),
+      click_(std::move(sound)),
       kept_(std::move(kept)) {
   foreignClose_.Watch(window_.Handle());
 }
 
 SdlPlatform::~SdlPlatform() {
-  // The voice goes first: it plays through SDL's audio, which the session ends.
+  // The voice goes first, fading out what it still says through the sound
+  // the click shares.
   StopReadingAloud();
   if (foreignClose_.WindowGone()) session_.LeaveVideoToTheProcess();
 }
@@ -110,6 +115,16 @@ void SdlPlatform::EnterGraphicsMode() {
   BackendBase::EnterGraphicsMode();
   shown_.Forget();
   window_.Show();
+}
+
+void SdlPlatform::QuitBegins() {
+  BackendBase::QuitBegins();
+  FinishReadingAloud();
+  const auto until = SteadyClock::now() + kMostSpeechLag;
+  while (StillSpeaking() && SteadyClock::now() < until) {
+    PumpEvents();  // a closed window or a signal still ends the run at once
+    WaitForEvent(kSpeechEndPoll);
+  }
 }
 
 void SdlPlatform::PumpEvents() {

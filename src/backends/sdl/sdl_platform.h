@@ -28,7 +28,8 @@ class SdlPlatform final : public BackendBase {
   // Throws DisplayError when no window opens. kept may be null: a replay
   // keeps no settings.
   SdlPlatform(const WindowStart& start, std::unique_ptr<KeptSettings> kept, MouseContract mouse,
-              std::unique_ptr<ScreenshotWriter> screenshots, std::unique_ptr<ReadAloud> readAloud);
+              std::unique_ptr<ScreenshotWriter> screenshots, std::unique_ptr<ReadAloud> readAloud,
+              std::shared_ptr<SoundOut> sound);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -36,6 +37,9 @@ class SdlPlatform final : public BackendBase {
   void Pause(std::uint16_t ticks) override;
   void Click() override;
   void EnterGraphicsMode() override;
+  // The game has ended: the words sounding are heard to their end (the
+  // last lines of an ending), the window still alive meanwhile.
+  void QuitBegins() override;
 
  private:
   MouseState Query() override;

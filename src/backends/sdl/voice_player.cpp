@@ -4,90 +4,100 @@
 #include <cstdio>
 #include <exception>
 #include <utility>
+#include <vector>
 
-#include "backends/sdl/flite_speech.h"
+#include "backends/sdl/voice_synth.h"
 #include "platform/program_exit.h"
 
 namespace platform::sdl {
+namespace {
+
+constexpr std::int64_t kPerMs = kSoundRate / 1000;
+
+SpeechMs SamplesToMs(std::size_t samples) {
+  return SpeechMs{static_cast<std::int64_t>(samples) / kPerMs};
+}
+
+}  // namespace
+
 VoicePlayer::~VoicePlayer() {
   {
     const std::lock_guard lock(mutex_);
     closing_ = true;
-    ++cuts_;
+    requests_.clear();
   }
+  sound_->CutVoice();
   wake_.notify_one();
   if (worker_.joinable()) worker_.join();
 }
 
-void VoicePlayer::Speak(std::string_view words, Utterance::Kind kind) {
+void VoicePlayer::Queue(std::uint64_t id, std::string_view words, SpeechMs pause, SpeechMs length) {
   {
     const std::lock_guard lock(mutex_);
-    const bool cut = !lastWasPick_;
-    lastWasPick_ = kind == Utterance::Kind::Pick;
-    if (cut) {
-      requests_.clear();
-      ++cuts_;
-    }
-    requests_.push_back(Request{std::string(words), cut});
+    requests_.push_back(Request{id, std::string(words), pause, length});
     if (!worker_.joinable()) worker_ = std::thread(&VoicePlayer::Work, this);
   }
   wake_.notify_one();
 }
 
-bool VoicePlayer::Next(Request& request, std::uint64_t& cuts) {
+void VoicePlayer::Drop(std::uint64_t id) {
+  const std::lock_guard lock(mutex_);
+  std::erase_if(requests_, [id](const Request& r) { return r.id == id; });
+  sound_->DropVoice(id);
+}
+
+void VoicePlayer::Cut() {
+  const std::lock_guard lock(mutex_);
+  requests_.clear();
+  sound_->CutVoice();
+}
+
+VoiceProgress VoicePlayer::Progress() {
+  const std::lock_guard lock(mutex_);
+  const std::optional<VoiceFront> front = sound_->FrontVoice();
+  if (!front) {
+    inMixer_.clear();
+    return VoiceProgress{requests_.empty() ? 0 : requests_.front().id, std::nullopt};
+  }
+  while (!inMixer_.empty() && inMixer_.front().id < front->id) inMixer_.pop_front();
+  VoiceProgress progress{front->id, std::nullopt};
+  if (front->played == 0) return progress;
+  const SpeechMs queued = SamplesToMs(front->size - front->played);
+  // Until the synthesizer is done, the guess is all there is of the rest.
+  const SpeechMs guessed = inMixer_.empty() || inMixer_.front().id != front->id
+                               ? queued
+                               : inMixer_.front().length - SamplesToMs(front->played);
+  progress.left = front->complete ? queued : std::max(queued, guessed);
+  return progress;
+}
+
+bool VoicePlayer::Next(Request& request) {
   std::unique_lock lock(mutex_);
   wake_.wait(lock, [&] { return closing_ || !requests_.empty(); });
   if (closing_) return false;
   request = std::move(requests_.front());
   requests_.pop_front();
-  cuts = cuts_;
-  if (request.cut && device_ != 0) SDL_ClearQueuedAudio(device_);
+  // Its place in the mixer is taken while a Drop or a Cut must wait, so
+  // they find it in one place or the other.
+  sound_->AddVoice(request.id, request.pause.count() * kPerMs);
+  inMixer_.push_back(Request{request.id, {}, request.pause, request.length});
   return true;
-}
-
-bool VoicePlayer::Queue(std::span<const std::int16_t> samples, std::uint64_t cuts) {
-  const std::lock_guard lock(mutex_);
-  if (cuts != cuts_) return false;
-  if (device_ == 0) return true;
-  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size_bytes()));
-  return true;
-}
-
-void VoicePlayer::OpenDevice(int sampleRate) {
-  SDL_AudioSpec want{};
-  want.freq = sampleRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 256;  // 16 ms
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device == 0) {
-    Warn(std::string("reading aloud is silent: no sound device (") + SDL_GetError() + ")");
-    return;
-  }
-  SDL_PauseAudioDevice(device, 0);
-  const std::lock_guard lock(mutex_);
-  device_ = device;
 }
 
 void VoicePlayer::Work() {
   try {
-    FliteSpeech speech;
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
-      OpenDevice(speech.SampleRate());
-    } else {
-      Warn("reading aloud is silent: no sound");
-    }
+    VoiceSynth synth;
     Request request;
-    std::uint64_t cuts = 0;
-    while (Next(request, cuts)) {
-      speech.Synthesize(request.words, [&](std::span<const std::int16_t> samples) {
-        return Queue(samples, cuts);
+    while (Next(request)) {
+      if (!sound_->Works()) continue;
+      const bool whole = synth.Make(request.words, [&](std::span<const std::int16_t> samples) {
+        return sound_->AppendVoice(request.id, samples);
       });
+      if (whole) sound_->CompleteVoice(request.id);
     }
   } catch (const std::exception& failure) {
     Warn(std::string("reading aloud is silent: ") + failure.what());
   }
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
 }  // namespace platform::sdl

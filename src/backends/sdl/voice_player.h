@@ -1,52 +1,51 @@
 #pragma once
-// The desktop's Voice: flite on a worker thread, into an SDL audio stream of
-// its own beside the click's, so a click never waits behind a sentence.
-// The game thread only hands over the words; the worker synthesizes them
-// piece by piece and queues each piece as it comes. The worker and the
-// sound device start with the first words; where no device opens, reading
-// aloud is silent and says so once on stderr.
-#include <SDL.h>
-
+// The desktop's Voice: flite on a worker thread, into the window's one sound
+// device, mixed with the click. The game thread only hands over the words;
+// the worker synthesizes them in order, piece by piece, trims the silence
+// around them and hands each piece to the mixer as it comes, so it runs
+// ahead of what is heard and the next words follow without a gap.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
-#include <span>
 #include <string>
 #include <thread>
 
-#include "backends/common/read_aloud.h"
+#include "backends/common/speech_queue.h"
+#include "backends/sdl/sound_out.h"
 
 namespace platform::sdl {
 
 class VoicePlayer final : public Voice {
  public:
-  VoicePlayer() = default;
+  explicit VoicePlayer(std::shared_ptr<SoundOut> sound) : sound_(std::move(sound)) {}
   ~VoicePlayer() override;
   VoicePlayer(const VoicePlayer&) = delete;
   VoicePlayer& operator=(const VoicePlayer&) = delete;
 
-  void Speak(std::string_view words, Utterance::Kind kind) override;
+  void Queue(std::uint64_t id, std::string_view words, SpeechMs pause, SpeechMs length) override;
+  void Drop(std::uint64_t id) override;
+  void Cut() override;
+  VoiceProgress Progress() override;
 
  private:
   struct Request {
+    std::uint64_t id = 0;
     std::string words;
-    bool cut = true;  // stops what is still sounding
+    SpeechMs pause{0}, length{0};
   };
   void Work();
-  // Waits for the next words; false when the player is closing.
-  bool Next(Request& request, std::uint64_t& cuts);
-  // Queues one piece unless a cut has come since; false to stop.
-  bool Queue(std::span<const std::int16_t> samples, std::uint64_t cuts);
-  void OpenDevice(int sampleRate);
+  // Waits for the next words and gives the mixer their place; false when
+  // the player is closing.
+  bool Next(Request& request);
 
+  std::shared_ptr<SoundOut> sound_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Request> requests_;
-  std::uint64_t cuts_ = 0;  // one more for each words that cut
-  bool lastWasPick_ = false;
+  std::deque<Request> requests_;  // not begun
+  std::deque<Request> inMixer_;   // their lengths, for the progress
   bool closing_ = false;
-  SDL_AudioDeviceID device_ = 0;  // the worker's; 0 where none opened
   std::thread worker_;
 };
 

@@ -24,10 +24,21 @@ EM_JS(void, js_set_click, (const std::int16_t* samples, int count, int rate), {
   Gloam.setClick(HEAP16.slice(samples >> 1, (samples >> 1) + count), rate);
 });
 EM_JS(void, js_click, (), { Gloam.click(); });
-EM_JS(void, js_speak, (const char* words, int cut), { Gloam.speak(UTF8ToString(words), cut !== 0); });
+EM_JS(void, js_queue_speech, (double id, const char* words, int pauseMs), {
+  Gloam.queueSpeech(id, UTF8ToString(words), pauseMs);
+});
+EM_JS(void, js_drop_speech, (double id), { Gloam.dropSpeech(id); });
+EM_JS(void, js_cut_speech, (), { Gloam.cutSpeech(); });
+EM_JS(void, js_speech_now, (double* out), {
+  const now = Gloam.speechNow();
+  HEAPF64[out >> 3] = now.id; HEAPF64[(out >> 3) + 1] = now.elapsed;
+});
+EM_JS(int, js_has_speech, (), { return Gloam.hasSpeech ? 1 : 0; });
 EM_JS(int, js_read_aloud_toggled, (), { return Gloam.readAloudToggled() ? 1 : 0; });
 EM_JS(void, js_show_read_aloud, (int on), { Gloam.showReadAloud(on !== 0); });
-EM_JS(int, js_read_aloud_shown, (), { return Gloam.readingAloud ? 1 : 0; });
+EM_JS(int, js_read_aloud_shown, (), {
+  return Gloam.readingAloud === null ? -1 : Gloam.readingAloud ? 1 : 0;
+});
 EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame), {
   await Gloam.waitForInput(orNextFrame !== 0);
 });
@@ -63,13 +74,28 @@ void SetClick(std::span<const std::int16_t> samples, int sampleRate) {
 }
 void Click() { js_click(); }
 
-void Speak(std::string_view words, bool cut) {
+// Ids go over as doubles, exact far beyond any game's count of words.
+void QueueSpeech(std::uint64_t id, std::string_view words, std::chrono::milliseconds pause) {
   const std::string text(words);
-  js_speak(text.c_str(), cut ? 1 : 0);
+  js_queue_speech(static_cast<double>(id), text.c_str(), static_cast<int>(pause.count()));
 }
+void DropSpeech(std::uint64_t id) { js_drop_speech(static_cast<double>(id)); }
+void CutSpeech() { js_cut_speech(); }
+SpeechProgress SpeechNow() {
+  double now[2] = {};
+  js_speech_now(now);
+  SpeechProgress progress{static_cast<std::uint64_t>(now[0]), std::nullopt};
+  if (now[1] >= 0) progress.elapsed = std::chrono::milliseconds{static_cast<std::int64_t>(now[1])};
+  return progress;
+}
+bool HasSpeech() { return js_has_speech() != 0; }
 bool ReadAloudToggled() { return js_read_aloud_toggled() != 0; }
 void ShowReadAloud(bool on) { js_show_read_aloud(on ? 1 : 0); }
-bool ReadAloudShown() { return js_read_aloud_shown() != 0; }
+std::optional<bool> ReadAloudShown() {
+  const int shown = js_read_aloud_shown();
+  if (shown < 0) return std::nullopt;
+  return shown != 0;
+}
 
 void WaitForInput(bool orNextFrame) { js_wait_for_input(orNextFrame ? 1 : 0); }
 void Sleep(int milliseconds) { emscripten_sleep(static_cast<unsigned>(milliseconds)); }

@@ -2,7 +2,9 @@
 // The page around the game: its canvas, its pointer events, its sound and
 // what it reports when the game ends. The one place the C++ side calls the
 // page's JavaScript (page.js); everything the browser does is there.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,15 +35,27 @@ void ShowSystemPointer(bool shown);
 void SetClick(std::span<const std::int16_t> samples, int sampleRate);
 void Click();
 
-// Speaks the words with the browser's speech and returns at once; cut stops
-// what is still being spoken first, otherwise the words follow it.
-void Speak(std::string_view words, bool cut);
+// Speaks the words with the browser's speech after everything queued
+// before, pause after the last ended; returns at once.
+void QueueSpeech(std::uint64_t id, std::string_view words, std::chrono::milliseconds pause);
+// Queued words not begun are not said.
+void DropSpeech(std::uint64_t id);
+// Stops the words being said and forgets those queued.
+void CutSpeech();
+struct SpeechProgress {
+  std::uint64_t first = 0;                           // the oldest words not ended; 0: none
+  std::optional<std::chrono::milliseconds> elapsed;  // since they began, if they have
+};
+SpeechProgress SpeechNow();
+// Whether the browser can speak at all.
+bool HasSpeech();
 // The speaker button or the R key was pressed since the last call.
 bool ReadAloudToggled();
 // The speaker button shows whether reading aloud is on; the next game
 // starts as the last one left it.
 void ShowReadAloud(bool on);
-bool ReadAloudShown();
+// What the button last showed; none before the first game.
+std::optional<bool> ReadAloudShown();
 
 // Gives the browser its turn: until the next pointer event or page change,
 // or also the next animation frame, or (in any case) at most a second.

@@ -198,20 +198,63 @@ var Gloam = (function () {
   };
 
   // ---- Reading aloud: the browser's own speech, never waited for. The
-  // game decides what to say and whether each new thing cuts the last; the
-  // speaker button and R ask the game to turn it on or off.
+  // game decides what is said and in what order (its queue is shared with
+  // the desktop's); this says each in turn, after its pause, and tells the
+  // game how far it is. The speaker button and R ask the game to turn
+  // reading aloud on or off.
   const speech = window.speechSynthesis && typeof SpeechSynthesisUtterance === 'function'
                      ? window.speechSynthesis : null;
-  const kSpeechRate = 0.85;  // slower than the default, for children
+  const kSpeechRate = 0.75;  // a child's pace, about 130 words a minute
   let toggled = false;
-  page.readingAloud = false;
-  page.speak = function (words, cut) {
-    if (!speech) return;
-    if (cut) speech.cancel();
-    const utterance = new SpeechSynthesisUtterance(words);
+  let waiting = [];         // {id, words, pause}, not begun, in order
+  let speaking = null;      // {id, began, utterance}
+  let lastEnded = -Infinity;
+  let pauseTimer = null;
+  page.hasSpeech = !!speech;
+  page.readingAloud = null;  // no choice made yet
+  function speakNext() {
+    if (speaking || pauseTimer !== null || waiting.length === 0) return;
+    const next = waiting[0];
+    const breath = next.pause - (performance.now() - lastEnded);
+    if (breath > 0) {
+      pauseTimer = setTimeout(function () { pauseTimer = null; speakNext(); }, breath);
+      return;
+    }
+    waiting.shift();
+    const utterance = new SpeechSynthesisUtterance(next.words);
     utterance.rate = kSpeechRate;
     utterance.lang = 'en';
+    speaking = {id: next.id, began: performance.now(), utterance: utterance};
+    const ended = function () {
+      if (!speaking || speaking.utterance !== utterance) return;  // cut meanwhile
+      speaking = null;
+      lastEnded = performance.now();
+      speakNext();
+    };
+    utterance.onend = ended;
+    utterance.onerror = ended;
     speech.speak(utterance);
+  }
+  page.queueSpeech = function (id, words, pause) {
+    if (!speech) return;
+    waiting.push({id: id, words: words, pause: pause});
+    speakNext();
+  };
+  page.dropSpeech = function (id) {
+    waiting = waiting.filter(function (w) { return w.id !== id; });
+  };
+  page.cutSpeech = function () {
+    waiting = [];
+    if (pauseTimer !== null) clearTimeout(pauseTimer);
+    pauseTimer = null;
+    if (speaking) {
+      speaking = null;
+      speech.cancel();
+    }
+  };
+  page.speechNow = function () {
+    if (speaking) return {id: speaking.id, elapsed: performance.now() - speaking.began};
+    return {id: waiting.length ? waiting[0].id : 0, elapsed: -1};
   };
   page.readAloudToggled = function () {
     const was = toggled;
@@ -300,11 +343,16 @@ var Gloam = (function () {
 
   // ---- The command line the page gives the game.
   // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the
-  // wall clock as a window does. ?read-aloud starts with reading aloud on.
+  // wall clock as a window does. Reading aloud is on where the browser can
+  // speak, off in a replay: ?read-aloud turns it on, ?quiet off.
   const query = new URLSearchParams(location.search);
   const replayName = query.get('replay');
   Module['arguments'] = [];
-  if (query.has('read-aloud') && speech) Module['arguments'].push('--read-aloud');
+  if (query.has('read-aloud') && speech) {
+    Module['arguments'].push('--read-aloud');
+  } else if (query.has('quiet')) {
+    Module['arguments'].push('--quiet');
+  }
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
   Module['onAbort'] = function (what) {

@@ -15,6 +15,9 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// How often the end of a game looks whether the voice is done.
+constexpr int kSpeechEndPoll = 20;
+
 // How long a fast replay runs before the page gets a turn.
 constexpr milliseconds kFastRunSlice{50};
 // The click's rate; the page's sound resamples it.
@@ -111,6 +114,14 @@ void WebPlatform::Pause(std::uint16_t ticks) {
   EndIfReplayRanOut();
 }
 
+void WebPlatform::QuitBegins() {
+  BackendBase::QuitBegins();
+  FinishReadingAloud();
+  if (fast_) return;
+  const auto until = SteadyClock::now() + kMostSpeechLag;
+  while (StillSpeaking() && SteadyClock::now() < until) page::Sleep(kSpeechEndPoll);
+}
+
 void WebPlatform::SleepUntil(SteadyClock::time_point deadline) {
   for (;;) {
     ShowIfChanged();
@@ -163,7 +174,9 @@ std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   if (replay) screenshots = std::make_unique<PageScreenshots>();
   MouseContract mouse(std::move(replay), nullptr);
   // The page keeps no speech log: it has no files to show.
-  auto readAloud = std::make_unique<ReadAloud>(options.readAloud || page::ReadAloudShown(), nullptr,
+  const ReadAloudStart start{options.readAloud, options.quiet, options.replay.has_value(),
+                             page::ReadAloudShown(), page::HasSpeech()};
+  auto readAloud = std::make_unique<ReadAloud>(StartsReadingAloud(start), nullptr,
                                                std::make_unique<PageVoice>());
   return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless,
                                        std::move(readAloud));

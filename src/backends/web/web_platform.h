@@ -32,6 +32,9 @@ class WebPlatform final : public BackendBase {
   void Click() override;
   void EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
+  // The game has ended: the words sounding are heard to their end, unless
+  // the replay runs as fast as it can.
+  void QuitBegins() override;
 
  private:
   MouseState Query() override;

@@ -36,6 +36,12 @@ TEST(ParseCommandLine, ReadsEveryOption) {
               line.options.window.squarePixels);
   EXPECT_EQ(line.options.window.scale, 10);
   EXPECT_EQ(Parse({"--scale", "1"}).options.window.scale, 1);
+  const CommandLine speech = Parse({"--quiet", "--speech-log", "said", "--speech-drops", "lost"});
+  ASSERT_EQ(speech.action, CommandLine::Action::Run) << speech.error;
+  EXPECT_TRUE(speech.options.quiet);
+  EXPECT_FALSE(speech.options.readAloud);
+  EXPECT_EQ(speech.options.speechLog, "said");
+  EXPECT_EQ(speech.options.speechDrops, "lost");
 }
 
 TEST(ParseCommandLine, AttachedValuesAndShortForms) {
@@ -104,6 +110,9 @@ TEST(ParseCommandLine, RejectsBadForms) {
       {"--replay", "a", "--replay", "b"},
       {"--scale", "2", "--scale", "3"},
       {"--help", "--bogus"},
+      {"--quiet", "--read-aloud"},
+      {"--quiet", "--quiet"},
+      {"--speech-drops"},
   };
   for (const auto& args : cases) {
     std::string shown;

@@ -1,0 +1,238 @@
+// What of each thing read aloud was heard: finds every utterance of a speech
+// log in a recording of the window's sound (capture_sound.py) by its exact
+// samples, made again here by the same voice, and says how much of it
+// played before something else came. Also each answer's pace in words a
+// minute, and the sounds of each heard utterance cut out as NNN.wav with
+// NNN.txt (its words) for the word error rate.
+//   voice_heard TEXTS RECORDING.wav SPEECH_LOG DROPS [OUTDIR]
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/common/speech_queue.h"
+#include "backends/sdl/sound_mix.h"
+#include "backends/sdl/voice_synth.h"
+#include "game/label_texts.h"
+#include "game/spoken_text.h"
+#include "game_texts.h"
+
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+constexpr int kRate = platform::sdl::kSoundRate;
+
+Samples ReadWav(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto data = bytes.find("data");
+  if (data == std::string::npos) return {};
+  Samples samples((bytes.size() - data - 8) / 2);
+  std::copy_n(bytes.data() + data + 8, samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+  return samples;
+}
+
+void WriteWav(const std::string& file, const std::int16_t* samples, std::size_t count) {
+  std::ofstream out(file, std::ios::binary);
+  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const auto bytes = static_cast<std::uint32_t>(count * 2);
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2), u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  out.write(reinterpret_cast<const char*>(samples), bytes);
+}
+
+struct Said {
+  long ms = 0;
+  std::string shown, spoken;
+  bool name = false, dropped = false;
+  std::size_t start = 0, heard = 0, length = 0;
+  bool found = false;
+};
+
+int Words(const std::string& text) {
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string w; in >> w;) ++n;
+  return n;
+}
+
+// Where the reference stands in the recording from `from` on: several
+// anchors of its loudest parts, so a click over one of them does no harm.
+bool Find(const Samples& rec, const Samples& ref, std::size_t from, std::size_t& start) {
+  constexpr std::size_t kSpan = 240;
+  constexpr int kTolerance = 8;
+  if (ref.size() < kSpan * 2) return false;
+  for (double at : {0.02, 0.2, 0.4, 0.6, 0.8}) {
+    std::size_t a = static_cast<std::size_t>(at * static_cast<double>(ref.size() - kSpan));
+    while (a + kSpan < ref.size() && std::abs(ref[a]) < 1000) ++a;
+    if (a + kSpan >= ref.size()) continue;
+    for (std::size_t p = from + a; p + kSpan < rec.size(); ++p) {
+      if (std::abs(rec[p] - ref[a]) > kTolerance) continue;
+      std::size_t k = 1;
+      while (k < kSpan && std::abs(rec[p + k] - ref[a + k]) <= kTolerance) ++k;
+      if (k == kSpan) {
+        start = p - a;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// How much of it played: up to the last sample that matches, across gaps
+// no longer than a click's.
+std::size_t Heard(const Samples& rec, const Samples& ref, std::size_t start) {
+  constexpr std::size_t kGap = kRate / 50;  // 20 ms
+  std::size_t last = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < ref.size() && start + i < rec.size(); ++i) {
+    if (std::abs(rec[start + i] - ref[i]) <= 8) {
+      last = i;
+      any = true;
+    } else if (i - last > kGap) {
+      break;
+    }
+  }
+  return any ? last + 1 : 0;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::fputs("usage: voice_heard TEXTS RECORDING.wav SPEECH_LOG DROPS [OUTDIR]\n", stderr);
+    return 64;
+  }
+  const std::string outDir = argc > 5 ? argv[5] : "";
+  std::map<std::string, std::string> spokenOf = {{"READING ALOUD", "reading aloud"},
+                                                 {"QUIET", "quiet"}};
+  for (const auto& text : gloamtest::ReadGameTexts(argv[1])) {
+    const std::vector<std::string_view> lines(text.begin(), text.end());
+    spokenOf[game::ShownText(lines)] = game::SpokenText(lines);
+  }
+  // Lettering drawn on a picture is said as its lines.
+  std::map<std::string_view, std::vector<std::string_view>> lettering;
+  for (const auto& text : game::ScreenTexts()) lettering[text.picture].push_back(text.text);
+  for (const auto& [picture, lines] : lettering)
+    spokenOf[game::ShownText(lines)] = game::SpokenText(lines);
+  std::set<std::string> names = {"OPERATE", "TAKE", "USE"};
+  for (const auto& label : game::LabelTexts()) names.insert(std::string(label.text));
+
+  std::vector<Said> said;
+  {
+    std::ifstream log(argv[3]);
+    for (std::string line; std::getline(log, line);) {
+      Said s;
+      const auto space = line.find(' ');
+      s.ms = std::stol(line.substr(0, space));
+      s.shown = line.substr(space + 1);
+      const std::string_view one = s.shown;
+      s.spoken =
+          spokenOf.contains(s.shown) ? spokenOf[s.shown] : game::SpokenText(std::span(&one, 1));
+      s.name = names.contains(s.shown);
+      said.push_back(s);
+    }
+  }
+  {
+    std::ifstream drops(argv[4]);
+    for (std::string line; std::getline(drops, line);) {
+      std::istringstream in(line);
+      long ms = 0;
+      std::string how;
+      in >> ms >> how;
+      std::string text;
+      std::getline(in >> std::ws, text);
+      if (how != "dropped") continue;
+      for (Said& s : said) {
+        if (!s.dropped && s.shown == text && s.ms <= ms) {
+          s.dropped = true;
+          break;
+        }
+      }
+    }
+  }
+
+  platform::sdl::VoiceSynth synth;
+  std::map<std::string, Samples> made;
+  for (const Said& s : said) {
+    if (made.contains(s.spoken)) continue;
+    Samples& ref = made[s.spoken];
+    synth.Make(s.spoken, [&](std::span<const std::int16_t> piece) {
+      ref.insert(ref.end(), piece.begin(), piece.end());
+      return true;
+    });
+  }
+
+  const Samples rec = ReadWav(argv[2]);
+  std::size_t cursor = 0;
+  int number = 0;
+  std::vector<double> answerPace;
+  double letters = 0, seconds = 0, guessed = 0;
+  int whole = 0, cut = 0, dropped = 0, answersWhole = 0, answers = 0;
+  std::printf("%8s %6s %6s %5s  %s\n", "ms", "length", "heard", "%", "text");
+  for (Said& s : said) {
+    const Samples& ref = made[s.spoken];
+    s.length = ref.size();
+    for (char ch : s.spoken) letters += std::isalpha(static_cast<unsigned char>(ch)) ? 1 : 0;
+    seconds += static_cast<double>(ref.size()) / kRate;
+    guessed += static_cast<double>(platform::SpokenLength(s.spoken).count()) / 1000;
+    if (!s.name) {
+      ++answers;
+      const double minutes = static_cast<double>(ref.size()) / kRate / 60.0;
+      if (Words(s.spoken) >= 4) answerPace.push_back(Words(s.spoken) / minutes);
+    }
+    if (s.dropped) {
+      ++dropped;
+      std::printf("%8ld %6.2f %6s %5s  %s (dropped)\n", s.ms, s.length / double(kRate), "-", "-",
+                  s.shown.c_str());
+      continue;
+    }
+    if (std::getenv("VOICE_HEARD_REFERENCES") != nullptr && !outDir.empty()) {
+      WriteWav(outDir + "/ref-" + std::to_string(s.ms) + ".wav", ref.data(), ref.size());
+    }
+    s.found = Find(rec, ref, cursor, s.start);
+    if (s.found) {
+      s.heard = Heard(rec, ref, s.start);
+      cursor = s.start + s.heard;
+    }
+    const double fraction = s.length ? 100.0 * s.heard / s.length : 0;
+    const bool all = s.heard + kRate / 100 >= s.length;  // within 10 ms of its end
+    (all ? whole : cut) += 1;
+    if (all && !s.name) ++answersWhole;
+    std::printf("%8ld %6.2f %6.2f %5.1f  %s%s\n", s.ms, s.length / double(kRate),
+                s.heard / double(kRate), fraction, s.shown.c_str(), s.found ? "" : " (not found)");
+    if (!outDir.empty() && s.heard > 0) {
+      char base[512];
+      std::snprintf(base, sizeof base, "%s/%03d", outDir.c_str(), ++number);
+      WriteWav(std::string(base) + ".wav", rec.data() + s.start, s.heard);
+      std::ofstream(std::string(base) + ".txt") << s.spoken << '\n';
+    }
+  }
+  std::printf(
+      "%zu utterances: %d heard whole, %d cut short, %d dropped; answers heard whole: %d of %d\n",
+      said.size(), whole, cut, dropped, answersWhole, answers);
+  if (!answerPace.empty()) {
+    std::printf("answers of four words or more: median %.0f words a minute (%.0f-%.0f)\n",
+                Median(answerPace), *std::min_element(answerPace.begin(), answerPace.end()),
+                *std::max_element(answerPace.begin(), answerPace.end()));
+  }
+  std::printf("the voice: %.1f ms a letter; the queue's guess of the lengths: %.0f%% of them\n",
+              1000 * seconds / letters, 100 * guessed / seconds);
+  return 0;
+}
