@@ -295,8 +295,16 @@ TEST(LayerSettings, CommandLineOverSavedOverDefaults) {
   };
   const Settings none{};
   const Settings saved{true, WindowSize{800, 600}, true};
+  const Settings quietSaved{std::nullopt, std::nullopt, false};
   const Case cases[] = {
-      {"defaults", "", none, {}, false},
+      {"defaults: reading aloud, the voice being there", "", none, {}, true},
+      {"reading aloud turned off last time", "", quietSaved, {}, false},
+      {"--quiet over a saved yes",
+       "--quiet",
+       saved,
+       {0, Size{800, 600}, false, false, true},
+       false},
+      {"a replay reads aloud only when asked", "--replay=game.txt", none, {}, false},
       {"the saved window, fullscreen and voice",
        "",
        saved,
@@ -311,7 +319,7 @@ TEST(LayerSettings, CommandLineOverSavedOverDefaults) {
        "--fullscreen",
        none,
        {0, std::nullopt, false, false, true},
-       false},
+       true},
       {"reading aloud asked for", "--read-aloud", none, {}, true},
   };
   for (const Case& c : cases) {
