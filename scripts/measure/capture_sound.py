@@ -4,7 +4,8 @@ the wall clock: the driver writes in real time while the device is open,
 and each stretch after the device opened again is placed at the moment it
 arrives, so the gaps while the game's sound device is closed stay in the
 recording as silence. Writes the recording's start on the
-monotonic clock, in seconds, to OUT.start. Stops on SIGTERM.
+monotonic clock, in seconds, to OUT.start, and for each piece as it came
+its end in samples and its arrival, to OUT.pieces. Stops on SIGTERM.
     capture_sound.py FIFO OUT.wav [RATE]"""
 import os, signal, sys, time, wave
 
@@ -15,6 +16,7 @@ start = time.monotonic()
 with open(out + ".start", "w") as f:
     f.write(f"{start:.6f}\n")
 timeline = bytearray()
+pieces = []
 kGap = 1.5  # seconds: a reader that fell behind is never that late; a closed device is longer
 
 
@@ -43,8 +45,11 @@ try:
         if begin - len(timeline) > kGap * rate * 2:
             timeline.extend(bytes(begin - len(timeline)))
         timeline.extend(piece)
+        pieces.append((len(timeline) // 2, now))
 except Stop:
     pass
+with open(out + ".pieces", "w") as f:
+    f.writelines(f"{end} {at:.6f}\n" for end, at in pieces)
 with wave.open(out, "wb") as w:
     w.setnchannels(1)
     w.setsampwidth(2)

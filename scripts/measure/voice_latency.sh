@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Time from a text handed to the desktop voice to its first audible sample
-# as heard: the sound goes through SDL's disk driver into a recording on the
-# wall clock (capture_sound.py), where the first sample above the silence
-# after each hand-over is found. Names of picks and answers, with the sound
-# device open and after it has rested. Goal: under 150 ms.
+# as heard: the sound goes through SDL's disk driver into a recording
+# (capture_sound.py), where the first sample above the silence after each
+# hand-over is found and timed by when its piece reached the driver (a
+# card's own buffer, 5 ms here, comes on top). Names of picks and answers,
+# with the sound device open and after it has rested. Goal: under 150 ms.
 #   scripts/measure/voice_latency.sh
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -20,20 +21,29 @@ sleep 1
 kill -TERM "$capture"
 wait "$capture" || true
 python3 - "$work" <<'PY'
-import array, statistics, sys, wave
+import array, bisect, statistics, sys, wave
 work = sys.argv[1]
 with wave.open(work + "/sound.wav") as w:
     rate = w.getframerate()
     samples = array.array("h", w.readframes(w.getnframes()))
-start = float(open(work + "/sound.wav.start").read())
+# Each piece's end in samples and when it came: a sample was played when
+# its piece came, less what followed it in the piece.
+ends, arrivals = [], []
+for line in open(work + "/sound.wav.pieces"):
+    end, at = line.split()
+    ends.append(int(end))
+    arrivals.append(float(at))
 groups = {}
 for line in open(work + "/handed"):
     at, kind, device, _ = line.split(" ", 3)
-    i = max(0, int((float(at) - start) * rate))
+    at = float(at)
+    k = bisect.bisect_left(arrivals, at)
+    i = ends[k - 1] if k > 0 else 0
     while i < len(samples) and abs(samples[i]) < 256:
         i += 1
-    ms = 1000 * (i / rate - (float(at) - start))
-    groups.setdefault((kind, device), []).append(ms)
+    k = bisect.bisect_right(ends, i)
+    heard = arrivals[k] - (ends[k] - i) / rate
+    groups.setdefault((kind, device), []).append(1000 * (heard - at))
 for (kind, device), ms in sorted(groups.items()):
     ms.sort()
     print(f"{kind:6} device {device:6}: {len(ms):3} texts, median {statistics.median(ms):.0f} ms, "

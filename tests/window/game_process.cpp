@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -53,16 +54,22 @@ std::optional<int> GameProcess::WaitUntil(Clock::time_point deadline, Clock::tim
 }
 
 std::chrono::nanoseconds GameProcess::CpuTime() const {
-  // Each thread's schedstat starts with its time on a processor in ns.
-  std::chrono::nanoseconds total{0};
-  std::error_code error;
-  for (const auto& task :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
-    std::ifstream stat(task.path() / "schedstat");
-    long long ns = 0;
-    if (stat >> ns) total += std::chrono::nanoseconds(ns);
+  // The process's own line counts every thread it ever had, also those that
+  // have ended (a sound thread that came and went), as a task manager does:
+  // user and system time, fields 14 and 15, in clock ticks.
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const auto name = stat.rfind(')');
+  if (name == std::string::npos) return std::chrono::nanoseconds{0};
+  std::istringstream fields(stat.substr(name + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  for (int k = 3; k <= 15 && fields >> field; ++k) {
+    if (k == 14) user = std::stoll(field);
+    if (k == 15) system = std::stoll(field);
   }
-  return total;
+  const long tick = ::sysconf(_SC_CLK_TCK);
+  return std::chrono::nanoseconds{(user + system) * 1'000'000'000LL / tick};
 }
 
 namespace {

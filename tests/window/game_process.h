@@ -31,7 +31,8 @@ class GameProcess {
   // until the deadline; the time it was seen to end goes to endedAt.
   std::optional<int> WaitUntil(Clock::time_point deadline, Clock::time_point* endedAt = nullptr);
 
-  // Processor time of all its threads so far, from the kernel's accounting.
+  // Processor time of all its threads so far, ended ones too, from the
+  // kernel's accounting (in clock ticks: measure for long enough).
   std::chrono::nanoseconds CpuTime() const;
 
  private:
