@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Processor time the game takes while it waits for a click in a real window
-# (Xvfb), over SECONDS (default 10): the game's own threads' time from the
-# kernel's accounting. Target: at most 0.3% of one core.
-#   scripts/measure/idle_cpu.sh [SECONDS]
+# (Xvfb), over SECONDS (default 10): the whole process, every thread it had
+# (ended ones too), from the kernel's accounting in clock ticks, so measure
+# for long enough (60 s). Target: at most 0.3% of one core. GAME ARGS go to
+# the game (--quiet); SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# stands in for a sound card.
+#   scripts/measure/idle_cpu.sh [SECONDS [GAME ARGS...]]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-"$xvfb" "$probe" idle "${1:-10}" -- "$game" --data "$data"
+seconds=${1:-10}
+shift || true
+"$xvfb" "$probe" idle "$seconds" -- "$game" --data "$data" "$@"

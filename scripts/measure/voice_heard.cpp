@@ -1,12 +1,13 @@
 // What of each thing read aloud was heard: finds every utterance of a speech
-// log in a recording of the window's sound (capture_sound.py) by its exact
-// samples, made again here by the same voice, and says how much of it
+// log in a recording of the window's sound (capture_sound.py) by its
+// loudness, made again here by the same voice, and says how much of it
 // played before something else came. Also each answer's pace in words a
 // minute, and the sounds of each heard utterance cut out as NNN.wav with
 // NNN.txt (its words) for the word error rate.
 //   voice_heard TEXTS RECORDING.wav SPEECH_LOG DROPS [OUTDIR]
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -67,45 +68,78 @@ int Words(const std::string& text) {
   return n;
 }
 
-// Where the reference stands in the recording from `from` on: several
-// anchors of its loudest parts, so a click over one of them does no harm.
-bool Find(const Samples& rec, const Samples& ref, std::size_t from, std::size_t& start) {
-  constexpr std::size_t kSpan = 240;
-  constexpr int kTolerance = 8;
-  if (ref.size() < kSpan * 2) return false;
-  for (double at : {0.02, 0.2, 0.4, 0.6, 0.8}) {
-    std::size_t a = static_cast<std::size_t>(at * static_cast<double>(ref.size() - kSpan));
-    while (a + kSpan < ref.size() && std::abs(ref[a]) < 1000) ++a;
-    if (a + kSpan >= ref.size()) continue;
-    for (std::size_t p = from + a; p + kSpan < rec.size(); ++p) {
-      if (std::abs(rec[p] - ref[a]) > kTolerance) continue;
-      std::size_t k = 1;
-      while (k < kSpan && std::abs(rec[p + k] - ref[a + k]) <= kTolerance) ++k;
-      if (k == kSpan) {
-        start = p - a;
-        return true;
-      }
+// The voice draws its breath noise from rand(), which other libraries of
+// the process (the software renderer) draw on too, so a recording is not
+// the reference sample for sample: they are set side by side by their
+// loudness, 10 ms at a time, in decibels.
+constexpr std::size_t kFrame = kRate / 100;
+constexpr double kQuiet = 20;      // dB: below this a frame is silence
+constexpr double kTracks = 12;     // dB: a heard frame is this close to the reference's
+constexpr std::size_t kLost = 10;  // frames off track (a click over the words is one): stopped
+
+std::vector<double> Loudness(const Samples& samples) {
+  std::vector<double> db(samples.size() / kFrame);
+  for (std::size_t f = 0; f < db.size(); ++f) {
+    double sum = 0;
+    for (std::size_t i = f * kFrame; i < (f + 1) * kFrame; ++i)
+      sum += double(samples[i]) * samples[i];
+    db[f] = 10 * std::log10(sum / kFrame + 1);
+  }
+  return db;
+}
+
+bool Tracks(double heard, double meant) {
+  if (meant < kQuiet) return heard < kQuiet + kTracks;
+  return std::abs(heard - meant) < kTracks;
+}
+
+// How far apart two frames are, in dB; silence against silence is alike.
+double Apart(double heard, double meant) {
+  return std::abs(std::max(heard, kQuiet) - std::max(meant, kQuiet));
+}
+
+// The first frame from `from` on where the reference's opening (up to half
+// a second) lies in the recording: within 3 dB on average; within a minute.
+bool Find(const std::vector<double>& rec, const std::vector<double>& ref, std::size_t from,
+          std::size_t& start) {
+  constexpr double kAlike = 3;
+  const std::size_t span = std::min<std::size_t>(ref.size(), 50);
+  if (span < 5 || rec.size() < span + 10) return false;
+  const auto apart = [&](std::size_t p) {
+    double sum = 0;
+    for (std::size_t k = 0; k < span; ++k) sum += Apart(rec[p + k], ref[k]);
+    return sum / static_cast<double>(span);
+  };
+  const std::size_t last = std::min(rec.size() - span - 10, from + 6000);
+  for (std::size_t p = from; p < last; ++p) {
+    if (apart(p) > kAlike) continue;
+    // The first place alike may be a frame or two early: the best close by.
+    start = p;
+    for (std::size_t q = p + 1; q <= p + 10; ++q) {
+      if (apart(q) < apart(start)) start = q;
     }
+    return true;
   }
   return false;
 }
 
-// How much of it played: up to the last sample that matches, across gaps
-// no longer than a click's.
-std::size_t Heard(const Samples& rec, const Samples& ref, std::size_t start) {
-  constexpr std::size_t kGap = kRate / 50;  // 20 ms
-  std::size_t last = 0;
-  bool any = false;
-  for (std::size_t i = 0; i < ref.size() && start + i < rec.size(); ++i) {
-    if (std::abs(rec[start + i] - ref[i]) <= 8) {
-      last = i;
-      any = true;
-    } else if (i - last > kGap) {
+// How many frames played: up to the last one that tracks the reference,
+// across gaps of fewer than kLost frames.
+std::size_t Heard(const std::vector<double>& rec, const std::vector<double>& ref,
+                  std::size_t start) {
+  std::size_t heard = 0, off = 0;
+  for (std::size_t f = 0; f < ref.size() && start + f < rec.size(); ++f) {
+    if (Tracks(rec[start + f], ref[f])) {
+      heard = f + 1;
+      off = 0;
+    } else if (++off >= kLost) {
       break;
     }
   }
-  return any ? last + 1 : 0;
+  return heard;
 }
+
+double Seconds(std::size_t samples) { return static_cast<double>(samples) / kRate; }
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -159,9 +193,10 @@ int main(int argc, char** argv) {
       std::string text;
       std::getline(in >> std::ws, text);
       if (how != "dropped") continue;
-      for (Said& s : said) {
-        if (!s.dropped && s.shown == text && s.ms <= ms) {
-          s.dropped = true;
+      // The latest words of that text handed over by then.
+      for (auto s = said.rbegin(); s != said.rend(); ++s) {
+        if (!s->dropped && s->shown == text && s->ms <= ms) {
+          s->dropped = true;
           break;
         }
       }
@@ -180,6 +215,7 @@ int main(int argc, char** argv) {
   }
 
   const Samples rec = ReadWav(argv[2]);
+  const std::vector<double> recDb = Loudness(rec);
   std::size_t cursor = 0;
   int number = 0;
   std::vector<double> answerPace;
@@ -199,24 +235,29 @@ int main(int argc, char** argv) {
     }
     if (s.dropped) {
       ++dropped;
-      std::printf("%8ld %6.2f %6s %5s  %s (dropped)\n", s.ms, s.length / double(kRate), "-", "-",
+      std::printf("%8ld %6.2f %6s %5s  %s (dropped)\n", s.ms, Seconds(s.length), "-", "-",
                   s.shown.c_str());
       continue;
     }
     if (std::getenv("VOICE_HEARD_REFERENCES") != nullptr && !outDir.empty()) {
       WriteWav(outDir + "/ref-" + std::to_string(s.ms) + ".wav", ref.data(), ref.size());
     }
-    s.found = Find(rec, ref, cursor, s.start);
+    const std::vector<double> refDb = Loudness(ref);
+    std::size_t frame = 0;
+    s.found = Find(recDb, refDb, cursor, frame);
     if (s.found) {
-      s.heard = Heard(rec, ref, s.start);
-      cursor = s.start + s.heard;
+      const std::size_t heardFrames = Heard(recDb, refDb, frame);
+      s.start = frame * kFrame;
+      s.heard =
+          std::min(heardFrames == refDb.size() ? ref.size() : heardFrames * kFrame, ref.size());
+      cursor = frame + heardFrames;
     }
-    const double fraction = s.length ? 100.0 * s.heard / s.length : 0;
-    const bool all = s.heard + kRate / 100 >= s.length;  // within 10 ms of its end
+    const double fraction = s.length ? 100.0 * Seconds(s.heard) / Seconds(s.length) : 0;
+    const bool all = s.heard + 3 * kFrame >= s.length;  // within 30 ms of its end
     (all ? whole : cut) += 1;
     if (all && !s.name) ++answersWhole;
-    std::printf("%8ld %6.2f %6.2f %5.1f  %s%s\n", s.ms, s.length / double(kRate),
-                s.heard / double(kRate), fraction, s.shown.c_str(), s.found ? "" : " (not found)");
+    std::printf("%8ld %6.2f %6.2f %5.1f  %s%s\n", s.ms, Seconds(s.length), Seconds(s.heard),
+                fraction, s.shown.c_str(), s.found ? "" : " (not found)");
     if (!outDir.empty() && s.heard > 0) {
       char base[512];
       std::snprintf(base, sizeof base, "%s/%03d", outDir.c_str(), ++number);
