@@ -103,11 +103,13 @@ double Apart(double heard, double meant) {
 bool Find(const std::vector<double>& rec, const std::vector<double>& ref, std::size_t from,
           std::size_t& start) {
   constexpr double kAlike = 3;
+  // The first 50 ms hold the lead-in, where a pick's click sounds.
+  constexpr std::size_t kSkip = 5;
   const std::size_t span = std::min<std::size_t>(ref.size(), 50);
   if (span < 5 || rec.size() < span + 10) return false;
   const auto apart = [&](std::size_t p) {
     double sum = 0;
-    for (std::size_t k = 0; k < span; ++k) sum += Apart(rec[p + k], ref[k]);
+    for (std::size_t k = kSkip; k < span; ++k) sum += Apart(rec[p + k], ref[k]);
     return sum / static_cast<double>(span);
   };
   const std::size_t last = std::min(rec.size() - span - 10, from + 6000);
@@ -244,7 +246,11 @@ int main(int argc, char** argv) {
     }
     const std::vector<double> refDb = Loudness(ref);
     std::size_t frame = 0;
-    s.found = Find(recDb, refDb, cursor, frame);
+    // Words are not heard before they are handed over: on the game clock
+    // from the title, which opens the recording, less a little for the lag
+    // of the replay's clock behind the wall.
+    const auto handed = static_cast<std::size_t>(std::max<long>(0, s.ms / 10 - 200));
+    s.found = Find(recDb, refDb, std::max(cursor, handed), frame);
     if (s.found) {
       const std::size_t heardFrames = Heard(recDb, refDb, frame);
       s.start = frame * kFrame;
