@@ -22,7 +22,8 @@ BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> sc
 
 void BackendBase::Say(const Utterance& utterance) {
   mouse_.Begin();
-  if (readAloud_) readAloud_->Say(utterance, mouse_.Clock().Now());
+  // The part of a kept game played through again was heard the first time.
+  if (readAloud_ && !mouse_.Resuming()) readAloud_->Say(utterance, mouse_.Clock().Now());
 }
 
 void BackendBase::ToggleReadAloud() {

@@ -9,8 +9,11 @@
 
 namespace platform {
 
-MouseContract::MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<Recorder> recorder)
-    : replay_(std::move(replay)), recorder_(std::move(recorder)) {}
+MouseContract::MouseContract(std::optional<ReplayInput> replay,
+                             std::unique_ptr<MouseRecording> recorder, ReplayEvents resume)
+    : replay_(std::move(replay)), recorder_(std::move(recorder)) {
+  if (!replay_ && !resume.empty()) resume_.emplace(std::move(resume));
+}
 
 void MouseContract::Begin() {
   if (begun_) return;
@@ -22,7 +25,12 @@ void MouseContract::Begin() {
 MouseState MouseContract::Query(const MouseState& real) {
   EndIfStopped();
   Begin();
-  const MouseState answer = replay_ ? replay_->StateAt(clock_.Now()) : real;
+  MouseState answer = real;
+  if (replay_) {
+    answer = replay_->StateAt(clock_.Now());
+  } else if (Resuming()) {
+    answer = resume_->StateAt(clock_.Now());
+  }
   if (recorder_) recorder_->Observe(clock_.Now(), answer);
   clock_.Advance(1);
   return answer;

@@ -3,6 +3,8 @@
 // replays the same without one: every mouse query first applies the replay
 // events due on the game clock, is recorded, answered, and then moves the
 // clock on by 1 ms; every pause moves it by 20 ms a tick; nothing else does.
+// A kept game goes on the same way: its events are answered as a replay's
+// up to the last of them, and then the real mouse takes over.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,10 +18,14 @@ namespace platform {
 
 class MouseContract {
  public:
-  MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<Recorder> recorder);
+  // recorder may be null. resume: the events of a kept game to go on with
+  // (none: a new game); ignored with a replay.
+  MouseContract(std::optional<ReplayInput> replay, std::unique_ptr<MouseRecording> recorder,
+                ReplayEvents resume = {});
 
   // One MouseX, MouseY or MouseButtons query. `real` is the device's state,
-  // ignored while replaying. The recording gets the state answered.
+  // ignored while replaying or resuming. The recording gets the state
+  // answered, the resumed part of the game included.
   MouseState Query(const MouseState& real);
   void Pause(std::uint16_t ticks);
 
@@ -29,6 +35,9 @@ class MouseContract {
   void OnBegin(std::function<void()> onBegin) { onBegin_ = std::move(onBegin); }
 
   bool Replaying() const { return replay_.has_value(); }
+  // The next query still answers from the kept game: the backend plays it
+  // through as fast as a headless replay, without a sound.
+  bool Resuming() const { return resume_ && !resume_->AllApplied(); }
   // The replay has run out at the present clock: the backend then takes its
   // final screenshot and ends the run (see ReportReplayRanOut). Backends ask
   // before each query and after each pause.
@@ -37,7 +46,8 @@ class MouseContract {
 
  private:
   std::optional<ReplayInput> replay_;
-  std::unique_ptr<Recorder> recorder_;
+  std::optional<ReplayInput> resume_;
+  std::unique_ptr<MouseRecording> recorder_;
   std::function<void()> onBegin_;
   bool begun_ = false;
   GameClock clock_;

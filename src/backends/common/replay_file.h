@@ -92,6 +92,8 @@ class ReplayInput {
   // Applies, in file order, every event not yet applied whose time is <= the
   // clock, and answers the resulting state (0/0/0 before the first event).
   MouseState StateAt(std::uint64_t clockMs);
+  // Every event has been applied (or there is none).
+  bool AllApplied() const { return next_ == events_.size(); }
 
   // The clock has passed the last event's time by more than the grace
   // (with no events at all, passed the grace itself).

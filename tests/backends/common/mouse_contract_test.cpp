@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/common/recorder.h"
@@ -142,6 +143,47 @@ TEST(Recorder, RecordThenReplayGivesTheSameAnswers) {
   }
   MouseContract replay(ReplayInput(LoadReplayFile(file)), nullptr);
   EXPECT_EQ(PlayScript(replay, {{123, 45, 6}}), recorded);
+}
+
+// The lines of a recording, in memory.
+class TextRecording final : public MouseRecording {
+ public:
+  explicit TextRecording(std::string& text) : text_(text) {}
+
+ private:
+  void Write(std::string_view line) override { text_ += line; }
+  std::string& text_;
+};
+
+TEST(MouseContract, AKeptGameGoesOnExactlyAsIfNeverInterrupted) {
+  const std::vector<MouseState> device = {{0, 0, 0},   {10, 20, 0}, {10, 20, 1},
+                                          {10, 20, 0}, {300, 5, 2}, {300, 5, 0}};
+  std::string whole;
+  std::vector<MouseState> uninterrupted;
+  {
+    MouseContract live(std::nullopt, std::make_unique<TextRecording>(whole));
+    uninterrupted = PlayScript(live, device);
+  }
+  // Interrupted after its fourth line: the rest was never kept.
+  std::size_t cut = 0;
+  for (int line = 0; line < 4; ++line) cut = whole.find('\n', cut) + 1;
+  const std::string kept = whole.substr(0, cut);
+
+  std::string again;
+  MouseContract resumed(std::nullopt, std::make_unique<TextRecording>(again),
+                        ParseReplay(kept).events);
+  EXPECT_TRUE(resumed.Resuming());
+  EXPECT_EQ(PlayScript(resumed, device), uninterrupted);
+  EXPECT_FALSE(resumed.Resuming());
+  EXPECT_EQ(again, whole) << "the resumed game's record is not the whole game's";
+}
+
+TEST(MouseContract, AReplayNeverResumesAKeptGame) {
+  MouseContract mouse(ReplayInput(ReplayEvents{{0, {5, 5, 0}}}), nullptr, {{0, {9, 9, 1}}});
+  EXPECT_FALSE(mouse.Resuming());
+  EXPECT_EQ(mouse.Query({}), (MouseState{5, 5, 0}));
+  MouseContract fresh(std::nullopt, nullptr, {});
+  EXPECT_FALSE(fresh.Resuming());
 }
 
 }  // namespace
