@@ -48,6 +48,24 @@ TEST(IconSizes, RefusesAGridOfAnotherSizeAndASizeNoGridDivides) {
   EXPECT_THROW(art::IconSizes({{32, Marked(32)}}), std::runtime_error);  // 16 and 24
 }
 
+TEST(IconOnBackground, TheGridCentredOnTheColourWithItsClearPixelsFilled) {
+  art::RgbaImage grid = Marked(4);
+  grid.At(1, 2).a = 0;
+  const art::Rgba blue{0x24, 0x24, 0x49, 255};
+  const art::RgbaImage icon = art::IconOnBackground(grid, 12, 2, blue);
+  ASSERT_EQ(icon.width, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const bool inside = x >= 2 && x < 10 && y >= 2 && y < 10;
+      const bool clear = inside && (x - 2) / 2 == 1 && (y - 2) / 2 == 2;
+      const art::Rgba expected = inside && !clear ? grid.At((x - 2) / 2, (y - 2) / 2) : blue;
+      ASSERT_EQ(icon.At(x, y), expected) << "(" << x << "," << y << ")";
+    }
+  // A drawing larger than the square, or one that cannot sit in its middle.
+  EXPECT_THROW(art::IconOnBackground(grid, 12, 4, blue), std::runtime_error);
+  EXPECT_THROW(art::IconOnBackground(grid, 11, 2, blue), std::runtime_error);
+}
+
 TEST(PixelSvg, OneRectanglePerRunOfAColourAndNoneForClearPixels) {
   art::RgbaImage grid(5, 2);
   const art::Rgba lilac{0xb6, 0x49, 0xb6, 255}, black{0, 0, 0, 255};

@@ -28,6 +28,22 @@ std::map<int, RgbaImage> IconSizes(const std::map<int, RgbaImage>& grids) {
   return sizes;
 }
 
+RgbaImage IconOnBackground(const RgbaImage& grid, int size, int factor, Rgba background) {
+  const int drawn = grid.width * factor;
+  if (factor < 1 || drawn > size || (size - drawn) % 2 != 0)
+    throw std::runtime_error("a " + std::to_string(grid.width) + " px grid " +
+                             std::to_string(factor) + " times does not centre in " +
+                             std::to_string(size) + " px");
+  RgbaImage icon(size, size, background);
+  const int margin = (size - drawn) / 2;
+  for (int y = 0; y < drawn; ++y)
+    for (int x = 0; x < drawn; ++x) {
+      const Rgba pixel = grid.At(x / factor, y / factor);
+      if (pixel.a != 0) icon.At(margin + x, margin + y) = pixel;
+    }
+  return icon;
+}
+
 std::string PixelSvg(const RgbaImage& grid) {
   const std::string side = std::to_string(grid.width);
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" +

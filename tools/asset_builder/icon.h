@@ -20,6 +20,13 @@ std::map<int, RgbaImage> IconSizes(const std::map<int, RgbaImage>& grids);
 // Each pixel becomes a factor x factor square.
 RgbaImage Enlarge(const RgbaImage& image, int factor);
 
+// A square of `size` in the background colour with the grid on it,
+// enlarged `factor` times and centred, its clear pixels the background too:
+// for home screens that cut an icon to a shape of their own (a maskable
+// icon keeps its drawing inside the middle circle, 80% wide) or show no
+// transparency.
+RgbaImage IconOnBackground(const RgbaImage& grid, int size, int factor, Rgba background);
+
 // The grid as an SVG of one rectangle per run of equal pixels in a row, on a
 // viewBox of the grid's own size: sharp at any size it is drawn.
 std::string PixelSvg(const RgbaImage& grid);

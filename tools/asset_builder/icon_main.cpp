@@ -4,7 +4,10 @@
 //
 // Reads DIR/icon/icon-N.px with the game's palette; writes
 // hicolor/NxN/apps/ID.png for every size, hicolor/scalable/apps/ID.svg and
-// window_icon.inc, the 64 px icon for the window as array elements.
+// window_icon.inc, the 64 px icon for the window as array elements; and the
+// page's into web/: icon-192.png, icon-512.png, maskable-192.png and
+// maskable-512.png (on the night's blue, the drawing in the middle half),
+// apple-touch-icon.png (180 px, on blue), favicon-32.png and favicon.svg.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -27,6 +30,7 @@ constexpr std::string_view kIconId = "org.gloambeast.Gloambeast";
 constexpr int kDrawnSizes[] = {16, 24, 32};
 constexpr int kWindowIconSize = 64;
 constexpr int kScalableFrom = 32;
+constexpr int kNightBlue = 2;  // the palette's index of the sky at night
 
 void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
@@ -54,6 +58,18 @@ void Build(const fs::path& assets, const fs::path& out) {
   fs::create_directories(scalable);
   WriteText(scalable / (std::string(kIconId) + ".svg"), PixelSvg(grids.at(kScalableFrom)));
   WriteText(out / "window_icon.inc", PixelInitializer(sizes.at(kWindowIconSize)));
+
+  const RgbaImage& grid = grids.at(kScalableFrom);
+  const Rgba blue = palette.Colour(kNightBlue);
+  const fs::path web = out / "web";
+  fs::create_directories(web);
+  WritePng(web / "icon-192.png", Enlarge(grid, 192 / grid.width));
+  WritePng(web / "icon-512.png", sizes.at(512));
+  WritePng(web / "maskable-192.png", IconOnBackground(grid, 192, 3, blue));
+  WritePng(web / "maskable-512.png", IconOnBackground(grid, 512, 8, blue));
+  WritePng(web / "apple-touch-icon.png", IconOnBackground(grid, 180, 5, blue));
+  WritePng(web / "favicon-32.png", grid);
+  WriteText(web / "favicon.svg", PixelSvg(grid));
 }
 
 }  // namespace
