@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game for a browser: build-web/gloambeast.html, one file with the
 # page, the program and the six picture files inside, that opens from disk or
-# any static web host. --serve also serves it on 127.0.0.1 and prints the URL.
+# any static web host; and from the same build build-web/site/, the game as
+# an installable app that plays offline (index.html, its manifest, icons and
+# service worker, and the one file beside them). --serve also serves the site
+# on 127.0.0.1 and prints the URLs.
 set -euo pipefail
 cd "$(dirname "$0")"
 serve=false
@@ -12,19 +15,22 @@ case "${1:-}" in
 esac
 
 scripts/ensure-packages.sh emscripten
-# The pictures the normal build draws.
+# The pictures and the icons the normal build draws.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target gloam_data >/dev/null
+cmake --build build -j"$(nproc)" --target gloam_data gloam_icons >/dev/null
 # Debian's emcc needs Debian's own JavaScript modules when another node
 # comes first on PATH.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGLOAM_WEB_DATA="$PWD/build/data" \
+  -DGLOAM_WEB_ICONS="$PWD/build/icons/web" \
   > /dev/null 2> >(grep -v "^configure:" >&2)
 cmake --build build-web -j"$(nproc)"
 ls -l build-web/gloambeast.html
+echo "build-web/site/: $(ls build-web/site | tr '\n' ' ')"
 
 if $serve; then
-  port="${PORT:-8008}"
-  echo "Serving http://127.0.0.1:$port/gloambeast.html (Ctrl+C stops)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web
+  # A free port unless PORT names one.
+  port="${PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}"
+  echo "Serving http://127.0.0.1:$port/ (the app) and http://127.0.0.1:$port/gloambeast.html (Ctrl+C stops)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
 fi

@@ -7,6 +7,7 @@
 #include "backends/web/web_platform.h"
 #include "game/assets.h"
 #include "game/game_state.h"
+#include "game/spoken_text.h"
 #include "game/startup.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     });
     platform::web::page::GameEnded(code);
     if (!byHand || code != 0) return code;
-    platform::web::page::OfferPlayAgain(game::kCreditLine);
+    const std::string_view credit[] = {game::kCreditLine};
+    platform::web::page::OfferPlayAgain(game::kCreditLine, game::SpokenText(credit));
     // Back to the zeroes of program start.
     game::ResetGameState();
     game::FreeAllAssets();

@@ -46,9 +46,10 @@ EM_JS(void, js_add_screenshot, (const std::uint8_t* rgb, int count), {
   Gloam.addScreenshot(HEAPU8.subarray(rgb, rgb + count));
 });
 EM_JS(void, js_game_ended, (int exitCode), { Gloam.gameEnded(exitCode); });
-EM_ASYNC_JS(void, js_offer_play_again, (const char* creditLine), {
-  await Gloam.offerPlayAgain(UTF8ToString(creditLine));
+EM_ASYNC_JS(void, js_offer_play_again, (const char* creditLine, const char* spoken), {
+  await Gloam.offerPlayAgain(UTF8ToString(creditLine), UTF8ToString(spoken));
 });
+EM_ASYNC_JS(void, js_sleep, (int milliseconds), { await Gloam.sleep(milliseconds); });
 // clang-format on
 
 }  // namespace
@@ -98,15 +99,15 @@ std::optional<bool> ReadAloudShown() {
 }
 
 void WaitForInput(bool orNextFrame) { js_wait_for_input(orNextFrame ? 1 : 0); }
-void Sleep(int milliseconds) { emscripten_sleep(static_cast<unsigned>(milliseconds)); }
+void Sleep(int milliseconds) { js_sleep(milliseconds); }
 
 void AddScreenshot(std::span<const std::uint8_t> rgb) {
   js_add_screenshot(rgb.data(), static_cast<int>(rgb.size()));
 }
 void GameEnded(int exitCode) { js_game_ended(exitCode); }
-void OfferPlayAgain(std::string_view creditLine) {
-  const std::string line(creditLine);
-  js_offer_play_again(line.c_str());
+void OfferPlayAgain(std::string_view creditLine, std::string_view spokenCredit) {
+  const std::string line(creditLine), spoken(spokenCredit);
+  js_offer_play_again(line.c_str(), spoken.c_str());
 }
 
 }  // namespace platform::web::page

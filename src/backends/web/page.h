@@ -67,7 +67,8 @@ void Sleep(int milliseconds);
 void AddScreenshot(std::span<const std::uint8_t> rgb);
 // The game has ended with this exit code: the page publishes its result.
 void GameEnded(int exitCode);
-// Shows the credit line and the "Play again" button, and waits for a press.
-void OfferPlayAgain(std::string_view creditLine);
+// Shows the credit line and the "Play again" button, and waits for a press;
+// reading aloud says the credit (in the voice's words) and the button.
+void OfferPlayAgain(std::string_view creditLine, std::string_view spokenCredit);
 
 }  // namespace platform::web::page

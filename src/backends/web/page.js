@@ -48,10 +48,39 @@ var Gloam = (function () {
   page.waitForInput = function (orNextFrame) {
     return new Promise(function (resolve) {
       wakeGame = resolve;
+      // Hidden, the game waits for the page to show again, and nothing else.
+      if (restsWhileHidden && document.hidden) return;
       if (orNextFrame) wakeFrame = requestAnimationFrame(wake);
       wakeTimer = setTimeout(wake, 1000);
     });
   };
+  page.sleep = function (milliseconds) {
+    return whileHidden().then(function () {
+      return new Promise(function (resolve) { setTimeout(resolve, milliseconds); });
+    });
+  };
+
+  // ---- A hidden tab does nothing and is silent: the game stops at its next
+  // wait (an animation stops between two of its steps) and goes on where it
+  // was when the tab shows again. A fast replay runs on regardless.
+  const runQuery = new URLSearchParams(location.search);
+  const restsWhileHidden = !runQuery.has('replay') || runQuery.has('realtime');
+  let shownAgain = null, showAgain = null;
+  function whileHidden() {
+    if (!restsWhileHidden || !document.hidden) return Promise.resolve();
+    if (!shownAgain) shownAgain = new Promise(function (resolve) { showAgain = resolve; });
+    return shownAgain;
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) {
+      if (audio && audio.state === 'running') audio.suspend().catch(function () {});
+      page.cutSpeech();
+      return;
+    }
+    if (showAgain) showAgain();
+    shownAgain = showAgain = null;
+    wake();
+  });
 
   // ---- The picture: 320 x 200, then a whole multiple (sharp), then
   // smoothly into the letterbox the game's own geometry gives.
@@ -232,7 +261,11 @@ var Gloam = (function () {
       speakNext();
     };
     utterance.onend = ended;
-    utterance.onerror = ended;
+    utterance.onerror = function (event) {
+      // Refused before the first touch: kept, and the latest said at that touch.
+      if (event.error === 'not-allowed' && !touched) refused = next;
+      ended();
+    };
     speech.speak(utterance);
   }
   page.queueSpeech = function (id, words, pause) {
@@ -256,6 +289,22 @@ var Gloam = (function () {
     if (speaking) return {id: speaking.id, elapsed: performance.now() - speaking.began};
     return {id: waiting.length ? waiting[0].id : 0, elapsed: -1};
   };
+
+  // ---- The browser refuses speech until the page is first touched (the
+  // title's words are lost so): what is refused is kept, and the latest of
+  // it said at the first touch or key.
+  let refused = null, touched = false;
+  function firstTouch() {
+    touched = true;
+    window.removeEventListener('pointerdown', firstTouch, true);
+    window.removeEventListener('keydown', firstTouch, true);
+    if (refused === null) return;
+    waiting.unshift({id: refused.id, words: refused.words, pause: 0});
+    refused = null;
+    speakNext();
+  }
+  window.addEventListener('pointerdown', firstTouch, true);
+  window.addEventListener('keydown', firstTouch, true);
   page.readAloudToggled = function () {
     const was = toggled;
     toggled = false;
@@ -286,6 +335,15 @@ var Gloam = (function () {
     }
   }
   fullscreenButton.addEventListener('click', toggleFullscreen);
+  // The button shows which way it goes: out of fullscreen while in it.
+  function showFullscreen() {
+    const on = !!(document.fullscreenElement || document.webkitFullscreenElement);
+    fullscreenButton.setAttribute('aria-pressed', on ? 'true' : 'false');
+    fullscreenButton.setAttribute('aria-label', on ? 'Leave fullscreen' : 'Fullscreen');
+    fullscreenButton.title = on ? 'Leave fullscreen (F11, Escape)' : 'Fullscreen (F11)';
+  }
+  document.addEventListener('fullscreenchange', showFullscreen);
+  document.addEventListener('webkitfullscreenchange', showFullscreen);
   window.addEventListener('keydown', function (event) {
     if ((event.key === 'r' || event.key === 'R') && speech && !event.repeat &&
         !event.ctrlKey && !event.metaKey && !event.altKey) {
@@ -319,11 +377,15 @@ var Gloam = (function () {
                                screenshots: page.screenshots.slice()};
   };
 
-  page.offerPlayAgain = function (creditLine) {
+  page.offerPlayAgain = function (creditLine, spokenCredit) {
     document.getElementById('credit').textContent = creditLine;
     ending.hidden = false;
     const again = document.getElementById('again');
     again.focus();
+    if (page.readingAloud) {
+      page.cutSpeech();
+      page.queueSpeech(0, spokenCredit + ' ' + again.textContent + '!', 0);
+    }
     // Only a press that begins on the button (or its key) starts the next
     // game: the tap that ended this one must not click it too.
     let pressed = false;

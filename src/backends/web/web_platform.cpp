@@ -7,6 +7,7 @@
 #include "backends/common/replay_file.h"
 #include "backends/common/rgb_picture.h"
 #include "backends/common/view_geometry.h"
+#include "backends/web/kept_game.h"
 #include "backends/web/page.h"
 #include "backends/web/page_voice.h"
 
@@ -48,15 +49,30 @@ WebPlatform::WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> sc
 
 MouseState WebPlatform::Query() {
   EndIfReplayRanOut();
-  if (!Mouse().Replaying()) return LiveQuery();
+  if (!Mouse().Replaying() && !Mouse().Resuming()) return LiveQuery();
+  return ReplayedQuery();
+}
+
+MouseState WebPlatform::ReplayedQuery() {
+  const bool resuming = Mouse().Resuming();
   const MouseState answer = Mouse().Query(MouseState{});
   arrow_ = GamePoint{answer.x, answer.y};
-  if (fast_) {
+  if (resuming && !Mouse().Resuming()) {
+    HandOver(answer);
+  } else if (Fast()) {
     YieldNowAndThen();
   } else {
     SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
   }
   return answer;
+}
+
+void WebPlatform::HandOver(const MouseState& last) {
+  page::KeptGameResumed();
+  realMouse_ = MouseState{last.x, last.y, 0};
+  pointer_.Push(realMouse_);
+  idle_.Stir();
+  ShowIfChanged();
 }
 
 MouseState WebPlatform::LiveQuery() {
@@ -103,8 +119,9 @@ void WebPlatform::TakeReadAloudToggles() {
 }
 
 void WebPlatform::Pause(std::uint16_t ticks) {
+  const bool fast = Fast();
   Mouse().Pause(ticks);
-  if (fast_) {
+  if (fast) {
     YieldNowAndThen();
   } else {
     SleepUntil(pauses_.Deadline(SteadyClock::now(), ticks));
@@ -144,8 +161,13 @@ void WebPlatform::YieldNowAndThen() {
 }
 
 void WebPlatform::Click() {
-  if (!Mouse().Replaying()) page::Click();
+  if (!Mouse().Replaying() && !Mouse().Resuming()) page::Click();
   ShowIfChanged();
+}
+
+void WebPlatform::QuitBegins() {
+  BackendBase::QuitBegins();
+  if (!Mouse().Replaying()) page::ForgetKeptGame();
 }
 
 void WebPlatform::EnterGraphicsMode() {
@@ -172,7 +194,13 @@ std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   // A replay's screenshots go to the page; a game played by hand takes none.
   std::unique_ptr<ScreenshotSink> screenshots;
   if (replay) screenshots = std::make_unique<PageScreenshots>();
-  MouseContract mouse(std::move(replay), nullptr);
+  std::unique_ptr<MouseRecording> kept;
+  ReplayEvents resume;
+  if (!replay) {
+    kept = std::make_unique<PageRecording>();
+    resume = TakeKeptGame();
+  }
+  MouseContract mouse(std::move(replay), std::move(kept), std::move(resume));
   // The page keeps no speech log: it has no files to show.
   const ReadAloudStart start{options.readAloud, options.quiet, options.replay.has_value(),
                              page::ReadAloudShown(), page::HasSpeech()};

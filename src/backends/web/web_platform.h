@@ -30,6 +30,7 @@ class WebPlatform final : public BackendBase {
 
   void Pause(std::uint16_t ticks) override;
   void Click() override;
+  void QuitBegins() override;
   void EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
   // The game has ended: the words sounding are heard to their end, unless
@@ -39,6 +40,13 @@ class WebPlatform final : public BackendBase {
  private:
   MouseState Query() override;
   MouseState LiveQuery();
+  // A replay's query, or a kept game's while it is played through.
+  MouseState ReplayedQuery();
+  // The kept game is played through: the child's pointer takes over where
+  // its last event left the arrow.
+  void HandOver(const MouseState& last);
+  // No real waiting: a headless replay, or a kept game played through.
+  bool Fast() const { return fast_ || Mouse().Resuming(); }
   // The pause of a query that finds nothing to show.
   void IdleWait();
   // Takes the page's pointer events, in game pixels, into the queue.
@@ -63,7 +71,8 @@ class WebPlatform final : public BackendBase {
 
 // The backend for the page's command line: --replay FILE (read from the
 // page's files), with --headless to run it as fast as the browser goes;
-// --read-aloud, or reading aloud left on by the game before.
+// --read-aloud, or reading aloud left on by the game before. A game by
+// hand goes on with the game the page kept, if any, and is kept in turn.
 std::unique_ptr<Platform> MakeWebBackend(const Options& options);
 
 }  // namespace platform::web

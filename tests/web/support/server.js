@@ -6,7 +6,9 @@ const os = require('node:os');
 const path = require('node:path');
 const config = require('./config');
 
-const types = {'.html': 'text/html; charset=utf-8', '.replay': 'text/plain'};
+const types = {'.html': 'text/html; charset=utf-8', '.replay': 'text/plain',
+               '.js': 'text/javascript', '.webmanifest': 'application/manifest+json',
+               '.png': 'image/png', '.svg': 'image/svg+xml'};
 
 // special: answers of its own for some paths, as {'/path': (request, response) => ...}.
 async function serveFolder(root, special = {}) {
@@ -17,7 +19,8 @@ async function serveFolder(root, special = {}) {
       return;
     }
     const name = decodeURIComponent(pathname);
-    const file = path.join(root, path.normalize(name));
+    let file = path.join(root, path.normalize(name));
+    if (name.endsWith('/')) file = path.join(file, 'index.html');
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) ||
         !fs.statSync(file).isFile()) {
       response.writeHead(404).end('not found');
