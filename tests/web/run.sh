@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the browser tests in Debian's chromium: the page (build-web/) against
 # the native headless program (build/), which must both be built.
-#   GLOAM_BUILD, GLOAM_PAGE: other builds to test.
+#   GLOAM_BUILD, GLOAM_PAGE, GLOAM_SITE: other builds to test.
 set -euo pipefail
 cd "$(dirname "$0")"
 ../../scripts/ensure-packages.sh chromium nodejs
@@ -13,4 +13,5 @@ if ! cmp -s package-lock.json node_modules/.gloam-installed-lock 2>/dev/null; th
   npm ci --no-audit --no-fund --loglevel=error
   cp package-lock.json node_modules/.gloam-installed-lock
 fi
-exec node --test replays.test.js input.test.js page.test.js read_aloud.test.js
+exec node --test replays.test.js input.test.js page.test.js read_aloud.test.js kept_game.test.js \
+  app.test.js

@@ -4,12 +4,15 @@
 'use strict';
 const {chromium} = require('playwright-core');
 
-function launch() {
-  return chromium.launch({
-    executablePath: process.env.GLOAM_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
-  });
-}
+const kChromium = {
+  executablePath: process.env.GLOAM_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+};
+
+function launch() { return chromium.launch(kChromium); }
+
+// A browser with a lasting profile in the folder, as an installed app needs.
+function launchProfile(folder) { return chromium.launchPersistentContext(folder, kChromium); }
 
 // Opens the page with ?replay=NAME (and more of the query, if given) and
 // waits for window.gloambeastResult. initScript runs before the page's own.
@@ -101,4 +104,4 @@ async function pressAt(page, [gx, gy], how = 'tap') {
   await settle(page);
 }
 
-module.exports = {launch, playInPage, screenPoint, canvasPixels, settle, pressAt};
+module.exports = {launch, launchProfile, playInPage, screenPoint, canvasPixels, settle, pressAt};

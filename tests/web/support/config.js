@@ -10,4 +10,5 @@ module.exports = {
   native: {program: path.join(build, 'gloambeast'), data: path.join(build, 'data')},
   gameReplays: path.join(build, 'tests/game/replays'),
   page: path.resolve(process.env.GLOAM_PAGE || path.join(root, 'build-web/gloambeast.html')),
+  site: path.resolve(process.env.GLOAM_SITE || path.join(root, 'build-web/site')),
 };
