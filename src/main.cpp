@@ -13,8 +13,10 @@
 #include "backends/common/recorder.h"
 #include "backends/common/replay_file.h"
 #include "backends/desktop/data_search.h"
+#include "backends/desktop/kept_game_file.h"
 #include "backends/desktop/screenshots.h"
 #include "backends/desktop/speech_log.h"
+#include "backends/desktop/user_folders.h"
 #include "backends/headless/replay_backend.h"
 #include "backends/sdl/sdl_backend.h"
 #include "game/asset_table.h"
@@ -62,7 +64,18 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   if (options.screenshots) {
     screenshots = std::make_unique<platform::ScreenshotWriter>(*options.screenshots);
   }
-  platform::MouseContract mouse(std::move(replay), std::move(recorder));
+  // A game by hand in the window is kept as it goes, for --continue; a
+  // replay neither reads nor writes it.
+  platform::ReplayEvents resume;
+  std::unique_ptr<platform::KeptGameFile> kept;
+  if (!options.replay) {
+    if (const auto file = platform::KeptGamePath(platform::UserEnvironmentNow())) {
+      if (options.continueGame) resume = platform::LoadKeptGame(*file);
+      kept = std::make_unique<platform::KeptGameFile>(*file);
+    }
+  }
+  platform::MouseContract mouse(std::move(replay), std::move(recorder), std::move(resume));
+  if (kept) mouse.AddRecording(std::move(kept));
   if (options.headless) {
     return std::make_unique<platform::ReplayBackend>(
         std::move(mouse), std::move(screenshots),

@@ -278,6 +278,7 @@ TEST_F(PlayersFiles, TheWindowSizeSticksAndABadFileIsSkipped) {
   const fs::path settings = config / "gloambeast" / "settings";
   auto environment = window::GameEnvironment();
   environment.push_back({"XDG_CONFIG_HOME", config.string()});
+  environment.push_back({"XDG_STATE_HOME", (dir.Path() / "state").string()});
   environment.push_back({"SDL_AUDIODRIVER", "dummy"});  // a machine with its sound
   const fs::path output = dir.Path() / "output.txt";
   // The size the window comes to: the resize is answered a moment later.

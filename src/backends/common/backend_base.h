@@ -34,7 +34,10 @@ class BackendBase : public Platform {
   void UploadDacPalette(const DacPalette& palette) override { palette_ = palette; }
 
   void MessagesShown() override { TakeScreenshot(); }
-  void QuitBegins() override { TakeScreenshot(); }
+  void QuitBegins() override {
+    TakeScreenshot();
+    mouse_.GameFinished();
+  }
   void Say(const Utterance& utterance) override;
 
   // What the game has set, as the backend shows it and tests read it.

@@ -20,6 +20,7 @@ constexpr std::string_view kUsage =
     "  --record FILE      write the mouse of this game to FILE\n"
     "  --replay FILE      play the mouse from FILE instead of the real one\n"
     "  --headless         no window, no sound, no waiting (needs --replay)\n"
+    "  --continue         go on with the last game left unfinished\n"
     "  --screenshots DIR  save the screen as DIR/00001.png, ... after each answer and at the end\n"
     "  --fullscreen       fill the whole screen\n"
     "  --scale N          open a window N x 320 by N x 240: each pixel N wide, 1.2 N tall (1-10)\n"
@@ -106,6 +107,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       rejected = pathOption(options.screenshots, "a directory");
     } else if (arg == "--headless") {
       rejected = flag(options.headless);
+    } else if (arg == "--continue") {
+      rejected = flag(options.continueGame);
     } else if (arg == "--fullscreen") {
       rejected = flag(options.window.fullscreen);
     } else if (arg == "--square-pixels") {
@@ -144,6 +147,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   if (options.headless && !options.replay) return Reject("--headless needs --replay FILE");
   if (options.quiet && options.readAloud) return Reject("--quiet and --read-aloud contradict");
+  if (options.continueGame && options.replay) {
+    return Reject("--continue goes on with the kept game, --replay plays a file: not both");
+  }
   options.data = std::move(data);
   options.window.scale = scale.value_or(0);
   return line;

@@ -17,7 +17,8 @@ struct Options {
   std::optional<std::filesystem::path> record, replay, screenshots, speechLog, speechDrops;
   bool headless = false;
   bool readAloud = false, quiet = false;
-  WindowStart window;  // --scale, --fullscreen, --square-pixels, --integer-scaling
+  bool continueGame = false;  // --continue: go on with the game kept unfinished
+  WindowStart window;         // --scale, --fullscreen, --square-pixels, --integer-scaling
 };
 
 inline constexpr int kMaxScale = 10;
@@ -31,6 +32,7 @@ struct CommandLine {
 
 // args: the arguments after the program name.
 // --data DIR, --record FILE, --replay FILE, --headless (needs --replay),
+// --continue (not with --replay),
 // --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
 // --integer-scaling, --read-aloud, --quiet (not both), --speech-log FILE,
 // --speech-drops FILE, -h/--help, -V/--version;

@@ -11,15 +11,24 @@ namespace platform {
 
 MouseContract::MouseContract(std::optional<ReplayInput> replay,
                              std::unique_ptr<MouseRecording> recorder, ReplayEvents resume)
-    : replay_(std::move(replay)), recorder_(std::move(recorder)) {
+    : replay_(std::move(replay)) {
+  if (recorder) recordings_.push_back(std::move(recorder));
   if (!replay_ && !resume.empty()) resume_.emplace(std::move(resume));
 }
 
 void MouseContract::Begin() {
   if (begun_) return;
   begun_ = true;
-  if (recorder_) recorder_->Start();
+  for (const auto& recording : recordings_) recording->Start();
   if (onBegin_) onBegin_();
+}
+
+void MouseContract::AddRecording(std::unique_ptr<MouseRecording> recording) {
+  recordings_.push_back(std::move(recording));
+}
+
+void MouseContract::GameFinished() {
+  for (const auto& recording : recordings_) recording->GameFinished();
 }
 
 MouseState MouseContract::Query(const MouseState& real) {
@@ -31,7 +40,7 @@ MouseState MouseContract::Query(const MouseState& real) {
   } else if (Resuming()) {
     answer = resume_->StateAt(clock_.Now());
   }
-  if (recorder_) recorder_->Observe(clock_.Now(), answer);
+  for (const auto& recording : recordings_) recording->Observe(clock_.Now(), answer);
   clock_.Advance(1);
   return answer;
 }

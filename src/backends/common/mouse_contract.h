@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "backends/common/game_clock.h"
 #include "backends/common/recorder.h"
@@ -27,6 +28,10 @@ class MouseContract {
   // ignored while replaying or resuming. The recording gets the state
   // answered, the resumed part of the game included.
   MouseState Query(const MouseState& real);
+  // One more recording of every answer, beside the first.
+  void AddRecording(std::unique_ptr<MouseRecording> recording);
+  // The game reached an ending: the recordings are told.
+  void GameFinished();
   void Pause(std::uint16_t ticks);
 
   // The run has started, with the first query, pause or utterance after the
@@ -47,7 +52,7 @@ class MouseContract {
  private:
   std::optional<ReplayInput> replay_;
   std::optional<ReplayInput> resume_;
-  std::unique_ptr<MouseRecording> recorder_;
+  std::vector<std::unique_ptr<MouseRecording>> recordings_;
   std::function<void()> onBegin_;
   bool begun_ = false;
   GameClock clock_;

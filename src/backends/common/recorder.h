@@ -21,6 +21,8 @@ class MouseRecording {
   // Writes "<ms> <x> <y> <buttons>\n" when the state differs from the last
   // line written (or nothing is written yet).
   void Observe(std::uint64_t clockMs, const MouseState& state);
+  // The game reached an ending: a kept game is then forgotten.
+  virtual void GameFinished() {}
 
  protected:
   virtual void Write(std::string_view line) = 0;

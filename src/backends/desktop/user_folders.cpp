@@ -60,7 +60,17 @@ std::optional<std::string> PicturesLine(std::string_view text) {
 
 UserEnvironment UserEnvironmentNow() {
   return UserEnvironment{Variable("HOME"), Variable("XDG_CONFIG_HOME"),
-                         Variable("XDG_PICTURES_DIR")};
+                         Variable("XDG_PICTURES_DIR"), Variable("XDG_STATE_HOME")};
+}
+
+std::optional<std::filesystem::path> StateFolder(const UserEnvironment& env) {
+  if (env.stateHome && std::filesystem::path(*env.stateHome).is_absolute()) {
+    return std::filesystem::path(*env.stateHome);
+  }
+  if (env.home && std::filesystem::path(*env.home).is_absolute()) {
+    return std::filesystem::path(*env.home) / ".local" / "state";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::filesystem::path> ConfigFolder(const UserEnvironment& env) {

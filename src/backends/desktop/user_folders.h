@@ -1,6 +1,7 @@
 #pragma once
 // Where a player's own files go: the settings under the configuration
-// folder, F12's pictures under the pictures folder, as the desktop's user
+// folder, the unfinished game under the state folder, F12's pictures under
+// the pictures folder, as the desktop's user
 // folders name them. Pure functions of the environment and the text of
 // user-dirs.dirs, so every case can be checked without touching a home.
 #include <filesystem>
@@ -15,6 +16,7 @@ struct UserEnvironment {
   std::optional<std::string> home;            // HOME
   std::optional<std::string> configHome;      // XDG_CONFIG_HOME
   std::optional<std::string> picturesFolder;  // XDG_PICTURES_DIR
+  std::optional<std::string> stateHome;       // XDG_STATE_HOME
 };
 
 UserEnvironment UserEnvironmentNow();
@@ -22,6 +24,10 @@ UserEnvironment UserEnvironmentNow();
 // XDG_CONFIG_HOME when it is an absolute path, else HOME/.config; nothing
 // without either.
 std::optional<std::filesystem::path> ConfigFolder(const UserEnvironment& env);
+
+// XDG_STATE_HOME when it is an absolute path, else HOME/.local/state;
+// nothing without either.
+std::optional<std::filesystem::path> StateFolder(const UserEnvironment& env);
 
 // Where the desktop keeps its list of user folders: ConfigFolder/user-dirs.dirs.
 std::optional<std::filesystem::path> UserDirsFile(const UserEnvironment& env);

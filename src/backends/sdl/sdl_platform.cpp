@@ -29,6 +29,8 @@ constexpr milliseconds kSettledWait{250};
 // How often the end of a game looks whether the voice is done.
 constexpr milliseconds kSpeechEndPoll{20};
 
+// How long a kept game is played through before the window has a turn.
+constexpr milliseconds kCatchUpSlice{50};
 // How long the title says where F12's picture went.
 constexpr std::chrono::seconds kTitleLineShown{2};
 // How long the window's own size changes go on after fullscreen is toggled.
@@ -61,6 +63,7 @@ SdlPlatform::~SdlPlatform() {
 
 MouseState SdlPlatform::Query() {
   EndIfReplayRanOut();
+  if (Mouse().Resuming()) return ResumedQuery();
   if (Mouse().Replaying()) {
     PumpEvents();
     const MouseState answer = Mouse().Query(realMouse_);
@@ -85,6 +88,22 @@ MouseState SdlPlatform::Query() {
   return Mouse().Query(realMouse_);
 }
 
+MouseState SdlPlatform::ResumedQuery() {
+  CatchUpNowAndThen();
+  const MouseState answer = Mouse().Query(realMouse_);
+  pointer_ = GamePoint{answer.x, answer.y};
+  if (!Mouse().Resuming()) PresentIfDue();  // caught up: the child's mouse from now on
+  return answer;
+}
+
+void SdlPlatform::CatchUpNowAndThen() {
+  const auto now = SteadyClock::now();
+  if (now - lastCatchUp_ < kCatchUpSlice) return;
+  PumpEvents();
+  PresentIfDue();
+  lastCatchUp_ = now;
+}
+
 void SdlPlatform::IdleWait() {
   if (idle_.TakeEager()) return;
   const auto now = SteadyClock::now();
@@ -98,6 +117,11 @@ void SdlPlatform::IdleWait() {
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
+  if (Mouse().Resuming()) {
+    Mouse().Pause(ticks);
+    CatchUpNowAndThen();
+    return;
+  }
   const auto deadline = pauses_.Deadline(SteadyClock::now(), ticks);
   Mouse().Pause(ticks);
   SleepUntil(deadline);
@@ -106,6 +130,7 @@ void SdlPlatform::Pause(std::uint16_t ticks) {
 }
 
 void SdlPlatform::Click() {
+  if (Mouse().Resuming()) return;  // it clicked the first time
   PumpEvents();
   click_.Play();
   PresentIfDue();

@@ -43,6 +43,10 @@ class SdlPlatform final : public BackendBase {
 
  private:
   MouseState Query() override;
+  // A query of the kept game being gone on with: played through as fast as
+  // headless, the window kept alive and shown now and then.
+  MouseState ResumedQuery();
+  void CatchUpNowAndThen();
   // The pause of a query that finds nothing to show.
   void IdleWait();
   // Handles every queued event: closing ends the run, the keys of the
@@ -79,6 +83,7 @@ class SdlPlatform final : public BackendBase {
   MouseState realMouse_;  // the device, as of the last events handled
   GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
+  SteadyClock::time_point lastCatchUp_{};
   SteadyClock::time_point lastPresent_{};
   PauseSchedule pauses_;
   IdleWatch idle_;  // the queries that do not pause, and the last move, press, pause or showing

@@ -49,9 +49,10 @@ void PageRecording::Write(std::string_view line) {
   js_keep_line(line.data(), static_cast<int>(line.size()));
 }
 
+void PageRecording::GameFinished() { js_forget_kept_game(); }
+
 namespace page {
 void KeptGameResumed() { js_kept_game_resumed(); }
-void ForgetKeptGame() { js_forget_kept_game(); }
 }  // namespace page
 
 }  // namespace platform::web

@@ -16,7 +16,11 @@ namespace platform::web {
 ReplayEvents TakeKeptGame();
 
 // Each line of the game's recording goes to the page's keeping.
+// An ending forgets the kept game: nothing is left to go on with.
 class PageRecording final : public MouseRecording {
+ public:
+  void GameFinished() override;
+
  private:
   void Write(std::string_view line) override;
 };
@@ -25,8 +29,6 @@ namespace page {
 // The kept game has been played through: from now on what is recorded is
 // kept (until then the record kept before stays as it was).
 void KeptGameResumed();
-// An ending was reached: nothing is left to go on with.
-void ForgetKeptGame();
 }  // namespace page
 
 }  // namespace platform::web

@@ -165,11 +165,6 @@ void WebPlatform::Click() {
   ShowIfChanged();
 }
 
-void WebPlatform::QuitBegins() {
-  BackendBase::QuitBegins();
-  if (!Mouse().Replaying()) page::ForgetKeptGame();
-}
-
 void WebPlatform::EnterGraphicsMode() {
   BackendBase::EnterGraphicsMode();
   shown_.Forget();

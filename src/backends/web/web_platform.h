@@ -30,7 +30,6 @@ class WebPlatform final : public BackendBase {
 
   void Pause(std::uint16_t ticks) override;
   void Click() override;
-  void QuitBegins() override;
   void EnterGraphicsMode() override;
   void LeaveGraphicsMode() override;
   // The game has ended: the words sounding are heard to their end, unless

@@ -42,6 +42,8 @@ TEST(ParseCommandLine, ReadsEveryOption) {
   EXPECT_FALSE(speech.options.readAloud);
   EXPECT_EQ(speech.options.speechLog, "said");
   EXPECT_EQ(speech.options.speechDrops, "lost");
+  EXPECT_FALSE(line.options.continueGame);
+  EXPECT_TRUE(Parse({"--continue", "--fullscreen"}).options.continueGame);
 }
 
 TEST(ParseCommandLine, AttachedValuesAndShortForms) {
@@ -106,6 +108,9 @@ TEST(ParseCommandLine, RejectsBadForms) {
       {"--scale", ""},
       {"--headless"},
       {"--headless", "--record", "x.rec"},
+      {"--continue", "--replay", "x.rec"},  // a replay never reads the kept game
+      {"--continue=yes"},
+      {"--continue", "--continue"},
       {"--fullscreen", "--fullscreen"},
       {"--replay", "a", "--replay", "b"},
       {"--scale", "2", "--scale", "3"},

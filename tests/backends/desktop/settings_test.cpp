@@ -164,9 +164,10 @@ TEST(Settings, FormatReadsBack) {
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.settings, settings);
   }
-  EXPECT_EQ(SettingsFile({"/home/ann", std::nullopt, std::nullopt}),
+  EXPECT_EQ(SettingsFile({"/home/ann", std::nullopt, std::nullopt, std::nullopt}),
             "/home/ann/.config/gloambeast/settings");
-  EXPECT_EQ(SettingsFile({"/home/ann", "/x", std::nullopt}), "/x/gloambeast/settings");
+  EXPECT_EQ(SettingsFile({"/home/ann", "/x", std::nullopt, std::nullopt}),
+            "/x/gloambeast/settings");
 }
 
 TEST(Settings, SaveMakesTheFolderAndMergesIntoWhatIsThere) {

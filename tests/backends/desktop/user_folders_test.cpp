@@ -8,13 +8,24 @@
 namespace platform {
 namespace {
 
+TEST(UserFolders, StateFolder) {
+  const auto state = [](std::optional<std::string> home, std::optional<std::string> stateHome) {
+    return StateFolder({std::move(home), std::nullopt, std::nullopt, std::move(stateHome)});
+  };
+  EXPECT_EQ(state("/home/ann", "/st"), "/st");
+  EXPECT_EQ(state("/home/ann", std::nullopt), "/home/ann/.local/state");
+  EXPECT_EQ(state("/home/ann", "st"), "/home/ann/.local/state");  // relative: not given
+  EXPECT_EQ(state(std::nullopt, std::nullopt), std::nullopt);
+}
+
 TEST(UserFolders, ConfigFolder) {
-  EXPECT_EQ(ConfigFolder({"/home/ann", "/cfg", std::nullopt}), "/cfg");
-  EXPECT_EQ(ConfigFolder({"/home/ann", std::nullopt, std::nullopt}), "/home/ann/.config");
+  EXPECT_EQ(ConfigFolder({"/home/ann", "/cfg", std::nullopt, std::nullopt}), "/cfg");
+  EXPECT_EQ(ConfigFolder({"/home/ann", std::nullopt, std::nullopt, std::nullopt}),
+            "/home/ann/.config");
   // A relative XDG_CONFIG_HOME is not to be used.
-  EXPECT_EQ(ConfigFolder({"/home/ann", "cfg", std::nullopt}), "/home/ann/.config");
-  EXPECT_EQ(ConfigFolder({std::nullopt, std::nullopt, std::nullopt}), std::nullopt);
-  EXPECT_EQ(UserDirsFile({"/home/ann", std::nullopt, std::nullopt}),
+  EXPECT_EQ(ConfigFolder({"/home/ann", "cfg", std::nullopt, std::nullopt}), "/home/ann/.config");
+  EXPECT_EQ(ConfigFolder({std::nullopt, std::nullopt, std::nullopt, std::nullopt}), std::nullopt);
+  EXPECT_EQ(UserDirsFile({"/home/ann", std::nullopt, std::nullopt, std::nullopt}),
             "/home/ann/.config/user-dirs.dirs");
 }
 
@@ -58,7 +69,7 @@ TEST(UserFolders, PicturesFolderFromEnvironmentThenFileThenHome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto folder = PicturesFolder({c.home, std::nullopt, c.variable}, c.file);
+    const auto folder = PicturesFolder({c.home, std::nullopt, c.variable, std::nullopt}, c.file);
     ASSERT_EQ(folder.has_value(), c.expected.has_value());
     if (folder) {
       EXPECT_EQ(folder->string(), *c.expected);
