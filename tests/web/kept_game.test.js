@@ -122,8 +122,10 @@ test('New game asks with a first tap and starts afresh on the second; reading al
   const {context, page} = await openPage();
   try {
     await play(page, [START, START, OPERATE, ROW[1]]);
+    await page.waitForFunction(() => Gloam.readingAloud !== null);
+    const readAloud = await page.evaluate(() => Gloam.readingAloud);
     await page.keyboard.press('r');
-    await page.waitForFunction(() => Gloam.readingAloud);
+    await page.waitForFunction((was) => Gloam.readingAloud === !was, readAloud);
     const played = await canvasPixels(page);
     await page.waitForTimeout(800);
     assert.ok((await kept(page)).length > 20);
@@ -136,8 +138,10 @@ test('New game asks with a first tap and starts afresh on the second; reading al
     await page.waitForFunction(() => Gloam.firstPictureAt !== null);
     await settle(page);
     assert.ok(!(await canvasPixels(page)).equals(played), 'the game went on after New game');
-    assert.equal(await page.evaluate(() => Gloam.readingAloud), true, 'reading aloud was lost');
-    assert.equal(await page.getAttribute('#speaker', 'aria-pressed'), 'true');
+    await page.waitForFunction(() => Gloam.readingAloud !== null);
+    assert.equal(await page.evaluate(() => Gloam.readingAloud), !readAloud,
+                 'reading aloud is not as it was left');
+    assert.equal(await page.getAttribute('#speaker', 'aria-pressed'), String(!readAloud));
   } finally {
     await context.close();
   }

@@ -316,6 +316,12 @@ var Gloam = (function () {
     speakerButton.setAttribute('aria-label', on ? 'Reading aloud: on' : 'Reading aloud: off');
   };
   function toggleReadAloud() {
+    if (!ending.hidden) {
+      // Between two games nobody asks the game: the next one starts as set.
+      page.showReadAloud(!page.readingAloud);
+      if (!page.readingAloud) page.cutSpeech();
+      return;
+    }
     toggled = true;
     wake();
   }
