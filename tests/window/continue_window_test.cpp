@@ -16,6 +16,7 @@
 #include "fixture_data.h"
 #include "game_process.h"
 #include "temp_dir.h"
+#include "text_files.h"
 #include "x_client.h"
 #include "xvfb_server.h"
 
@@ -25,16 +26,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The first lines of a replay file.
 std::string FirstLines(const fs::path& file, int count) {
-  std::istringstream in(FileText(file));
+  std::istringstream in(gloamtest::ReadText(file));
   std::string text;
   for (std::string line; count > 0 && std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -74,7 +68,7 @@ class ContinueWindow : public testing::Test {
 
   void Keep(const std::string& text) {
     fs::create_directories(kept.parent_path());
-    std::ofstream(kept, std::ios::binary) << text;
+    gloamtest::WriteText(kept, text);
   }
 
   std::vector<std::string> Args(std::vector<std::string> more) const {
@@ -95,12 +89,12 @@ TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
   // Part of a game, and what the game itself records of it: what it keeps.
   const fs::path replay = dir.Path() / "part.replay", recorded = dir.Path() / "recorded.replay";
   const fs::path headless = dir.Path() / "headless";
-  std::ofstream(replay, std::ios::binary) << FirstLines(GLOAM_MOMENTS_REPLAY, 90);
+  gloamtest::WriteText(replay, FirstLines(GLOAM_MOMENTS_REPLAY, 90));
   {
     window::GameProcess run(Args({"--replay", replay.string(), "--headless", "--screenshots",
                                   headless.string(), "--record", recorded.string()}),
                             server->Display(), output.string(), environment);
-    EXPECT_EQ(run.WaitUntil(Clock::now() + 30s), 124) << FileText(output);
+    EXPECT_EQ(run.WaitUntil(Clock::now() + 30s), 124) << gloamtest::ReadText(output);
   }
   EXPECT_FALSE(fs::exists(dir.Path() / "state")) << "a replay touched the kept game";
   // Every answer but the last picture, taken where the replay ran out.
@@ -108,7 +102,7 @@ TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
   ASSERT_GT(expected.size(), 3u);
   expected.pop_back();
 
-  const std::string game = FileText(recorded);
+  const std::string game = gloamtest::ReadText(recorded);
   Keep(game);
   const fs::path shots = dir.Path() / "window";
   window::GameProcess run(Args({"--continue", "--screenshots", shots.string()}), server->Display(),
@@ -123,20 +117,20 @@ TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
   const std::vector<fs::path> pictures = Pictures(shots);
   ASSERT_EQ(pictures.size(), expected.size()) << "the window did not catch up with the kept game";
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(FileText(pictures[i]), FileText(expected[i])) << pictures[i];
+    EXPECT_EQ(gloamtest::ReadText(pictures[i]), gloamtest::ReadText(expected[i])) << pictures[i];
   }
   x->AskToClose(*shown);
-  EXPECT_EQ(run.WaitUntil(Clock::now() + 10s), 0) << FileText(output);
+  EXPECT_EQ(run.WaitUntil(Clock::now() + 10s), 0) << gloamtest::ReadText(output);
   // Closed unfinished: kept again, as it was and with what came after.
-  EXPECT_TRUE(FileText(kept).starts_with(game)) << FileText(kept);
-  EXPECT_EQ(FileText(output), "");
+  EXPECT_TRUE(gloamtest::ReadText(kept).starts_with(game)) << gloamtest::ReadText(kept);
+  EXPECT_EQ(gloamtest::ReadText(output), "");
 }
 
 TEST_F(ContinueWindow, AnEndingRemovesTheKeptGameAndABrokenOneIsDropped) {
-  Keep(FileText(GLOAM_READ_ALOUD_REPLAY));
+  Keep(gloamtest::ReadText(GLOAM_READ_ALOUD_REPLAY));
   {
     window::GameProcess run(Args({"--continue"}), server->Display(), output.string(), environment);
-    EXPECT_EQ(run.WaitUntil(Clock::now() + 60s), 0) << FileText(output);
+    EXPECT_EQ(run.WaitUntil(Clock::now() + 60s), 0) << gloamtest::ReadText(output);
   }
   EXPECT_FALSE(fs::exists(kept)) << "the ending left the kept game";
 
@@ -147,11 +141,11 @@ TEST_F(ContinueWindow, AnEndingRemovesTheKeptGameAndABrokenOneIsDropped) {
   std::this_thread::sleep_for(1s);
   x->AskToClose(*shown);
   EXPECT_EQ(run.WaitUntil(Clock::now() + 10s), 0);
-  const std::string said = FileText(output);
+  const std::string said = gloamtest::ReadText(output);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("line 2: x is not 0-319"), std::string::npos) << said;
   // A new game is kept in its place.
-  const std::string now = FileText(kept);
+  const std::string now = gloamtest::ReadText(kept);
   EXPECT_FALSE(now.empty());
   EXPECT_EQ(now.find("400"), std::string::npos) << now;
 }
