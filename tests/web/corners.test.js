@@ -63,12 +63,16 @@ test('the fullscreen button shows whether the page fills the screen', async () =
       const b = document.getElementById('fullscreen');
       return [b.getAttribute('aria-pressed'), b.getAttribute('aria-label')];
     });
+    // The button follows the change the browser announces.
+    const settled = (on) => page.waitForFunction((want) =>
+      (document.fullscreenElement !== null) === want &&
+      document.getElementById('fullscreen').getAttribute('aria-pressed') === String(want), on);
     assert.deepEqual(await state(), ['false', 'Fullscreen']);
     await page.click('#fullscreen');
-    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await settled(true);
     assert.deepEqual(await state(), ['true', 'Leave fullscreen']);
     await page.keyboard.press('F11');
-    await page.waitForFunction(() => document.fullscreenElement === null);
+    await settled(false);
     assert.deepEqual(await state(), ['false', 'Fullscreen']);
   } finally {
     await context.close();
