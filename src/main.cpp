@@ -67,15 +67,15 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
   // A game by hand in the window is kept as it goes, for --continue; a
   // replay neither reads nor writes it.
   platform::ReplayEvents resume;
-  std::unique_ptr<platform::KeptGameFile> kept;
+  std::unique_ptr<platform::KeptGameFile> keptGame;
   if (!options.replay) {
     if (const auto file = platform::KeptGamePath(platform::UserEnvironmentNow())) {
       if (options.continueGame) resume = platform::LoadKeptGame(*file);
-      kept = std::make_unique<platform::KeptGameFile>(*file);
+      keptGame = std::make_unique<platform::KeptGameFile>(*file);
     }
   }
   platform::MouseContract mouse(std::move(replay), std::move(recorder), std::move(resume));
-  if (kept) mouse.AddRecording(std::move(kept));
+  if (keptGame) mouse.AddRecording(std::move(keptGame));
   if (options.headless) {
     return std::make_unique<platform::ReplayBackend>(
         std::move(mouse), std::move(screenshots),

@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include "platform/program_exit.h"
 
 namespace platform {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 constexpr std::uintmax_t kMostBytes = std::uintmax_t{64} << 20;
 
 void SayDropped(const std::filesystem::path& file, const std::string& why) {
-  std::fprintf(stderr, "gloambeast: the kept game %s is dropped, a new one starts: %s\n",
-               file.c_str(), why.c_str());
+  Warn("the kept game " + file.string() + " is dropped, a new one starts: " + why);
 }
 
 }  // namespace
@@ -58,7 +58,9 @@ ReplayEvents LoadKeptGame(const std::filesystem::path& file) {
   return std::move(parse.events);
 }
 
-KeptGameFile::KeptGameFile(std::filesystem::path file) : file_(std::move(file)) {
+KeptGameFile::KeptGameFile(std::filesystem::path file) : file_(std::move(file)) {}
+
+void KeptGameFile::Start() {
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   do {
@@ -97,7 +99,7 @@ void KeptGameFile::GameFinished() {
 }
 
 void KeptGameFile::GiveUp(const char* what, int error) {
-  std::fprintf(stderr, "gloambeast: %s %s: %s\n", what, file_.c_str(), std::strerror(error));
+  Warn(std::string(what) + " " + file_.string() + ": " + std::strerror(error));
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }

@@ -22,7 +22,8 @@ std::optional<std::filesystem::path> KeptGamePath(const UserEnvironment& env);
 ReplayEvents LoadKeptGame(const std::filesystem::path& file);
 
 // Writes the game as it goes, a whole line at a time, into a new file of
-// that name (its folder made if missing). Keeping the game is a kindness, not
+// that name (its folder made if missing) once the run has started, so that a
+// start that fails leaves the kept game as it was. Keeping the game is a kindness, not
 // the game: when the file cannot be made or written, one stderr line says
 // so and the game plays on without it.
 class KeptGameFile final : public MouseRecording {
@@ -32,6 +33,7 @@ class KeptGameFile final : public MouseRecording {
   KeptGameFile(const KeptGameFile&) = delete;
   KeptGameFile& operator=(const KeptGameFile&) = delete;
 
+  void Start() override;
   // An ending: nothing is left to go on with, so the file goes.
   void GameFinished() override;
 

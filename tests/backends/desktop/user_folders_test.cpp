@@ -31,9 +31,10 @@ TEST(UserFolders, ConfigFolder) {
 
 // A relative HOME is set, and the message says what is wrong with it.
 TEST(UserFolders, WhyNoHomeSaysWhatIsWrongWithIt) {
-  EXPECT_EQ(WhyNoHome({std::nullopt, std::nullopt, std::nullopt}), "HOME is not set");
-  EXPECT_EQ(WhyNoHome({"ann", std::nullopt, std::nullopt}), "HOME is not an absolute path: ann");
-  EXPECT_EQ(PicturesFolder({"ann", std::nullopt, std::nullopt}, ""), std::nullopt);
+  EXPECT_EQ(WhyNoHome({std::nullopt, std::nullopt, std::nullopt, std::nullopt}), "HOME is not set");
+  EXPECT_EQ(WhyNoHome({"ann", std::nullopt, std::nullopt, std::nullopt}),
+            "HOME is not an absolute path: ann");
+  EXPECT_EQ(PicturesFolder({"ann", std::nullopt, std::nullopt, std::nullopt}, ""), std::nullopt);
 }
 
 TEST(UserFolders, PicturesFolderFromEnvironmentThenFileThenHome) {
