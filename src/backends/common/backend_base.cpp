@@ -6,7 +6,7 @@ namespace platform {
 
 PictureState BackendBase::PictureNow(GamePoint pointer) const {
   return PictureState{Screen(), Palette(),
-                      CursorShown() ? std::optional<GamePoint>{pointer} : std::nullopt};
+                      ArrowShown() ? std::optional<GamePoint>{pointer} : std::nullopt};
 }
 
 BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
@@ -24,6 +24,11 @@ void BackendBase::Say(const Utterance& utterance) {
   mouse_.Begin();
   // The part of a kept game played through again was heard the first time.
   if (readAloud_ && !mouse_.Resuming()) readAloud_->Say(utterance, mouse_.Clock().Now());
+}
+
+void BackendBase::TouchInput(bool touch) {
+  touch_ = touch;
+  if (readAloud_) readAloud_->SpeakForTouch(touch);
 }
 
 void BackendBase::ToggleReadAloud() {

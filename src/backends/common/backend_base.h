@@ -45,6 +45,9 @@ class BackendBase : public Platform {
   const DacPalette& Palette() const { return palette_; }
   const GameClock& Clock() const { return mouse_.Clock(); }
   bool CursorShown() const { return cursorShown_; }
+  // The game's arrow, if it is shown: a finger has no hover, so the arrow
+  // stays away while the player plays by touch.
+  bool ArrowShown() const { return cursorShown_ && !touch_; }
   bool GraphicsMode() const { return graphicsMode_; }
   int ScreenshotsTaken() const { return screenshots_ ? screenshots_->Taken() : 0; }
 
@@ -70,6 +73,8 @@ class BackendBase : public Platform {
   bool PictureChanged(const ShownPicture& shown, GamePoint pointer) const {
     return GraphicsMode() && shown.Differs(PictureNow(pointer));
   }
+  // Whether the last input was a finger, rather than a mouse or a pen.
+  void TouchInput(bool touch);
   // The R key.
   void ToggleReadAloud();
   bool ReadingAloud() const { return readAloud_ && readAloud_->On(); }
@@ -89,6 +94,7 @@ class BackendBase : public Platform {
   DacPalette palette_{};
   bool cursorShown_ = false;
   bool graphicsMode_ = false;
+  bool touch_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "backends/common/touch_words.h"
+
 namespace platform {
 
 bool StartsReadingAloud(const ReadAloudStart& start) {
@@ -46,7 +48,10 @@ void ReadAloud::Toggle(std::uint64_t clockMs) {
 void ReadAloud::Speak(const Utterance& utterance, std::uint64_t clockMs) {
   lastClockMs_ = clockMs;
   if (log_) log_->Write(clockMs, utterance.shown);
-  if (queue_) LogLost(queue_->Say(utterance), clockMs);
+  if (!queue_) return;
+  Utterance said = utterance;
+  if (touch_) said.spoken = TouchWords(utterance.spoken);
+  LogLost(queue_->Say(said), clockMs);
 }
 
 void ReadAloud::Finish(std::uint64_t clockMs) {

@@ -62,6 +62,8 @@ class ReadAloud {
   void Finish(std::uint64_t clockMs);
   // Whether the voice is still saying something.
   bool Sounding() { return queue_ && queue_->Sounding(); }
+  // The player plays by touch: the voice says "tap" for the mouse's buttons.
+  void SpeakForTouch(bool touch) { touch_ = touch; }
 
  private:
   void Speak(const Utterance& utterance, std::uint64_t clockMs);
@@ -69,6 +71,7 @@ class ReadAloud {
   void LogLost(const std::vector<SpeechQueue::Lost>& lost, std::uint64_t clockMs);
 
   bool on_;
+  bool touch_ = false;
   std::unique_ptr<SpeechLog> log_;
   std::unique_ptr<SpeechLog> dropped_;
   std::unique_ptr<Voice> voice_;
