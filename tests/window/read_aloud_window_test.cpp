@@ -13,6 +13,7 @@
 
 #include "fixture_data.h"
 #include "game_process.h"
+#include "speech_lines.h"
 #include "temp_dir.h"
 #include "x_client.h"
 #include "xvfb_server.h"
@@ -20,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using window::Texts;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -28,14 +30,6 @@ std::string FileText(const fs::path& file) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// The texts of a speech log, without their times.
-std::vector<std::string> Texts(const fs::path& log) {
-  std::vector<std::string> texts;
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) texts.push_back(line.substr(line.find(' ') + 1));
-  return texts;
 }
 
 int Count(const std::string& text, const std::string& part) {

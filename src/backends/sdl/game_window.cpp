@@ -156,6 +156,12 @@ GamePoint GameWindow::ToGame(int mouseX, int mouseY) const {
   return MapMouseToGame(WindowPoints(), output, PictureRect(output), mouseX, mouseY);
 }
 
+GamePoint GameWindow::TouchToGame(float x, float y) const {
+  const Size points = WindowPoints();
+  return ToGame(static_cast<int>(x * static_cast<float>(points.width)),
+                static_cast<int>(y * static_cast<float>(points.height)));
+}
+
 void GameWindow::UpdateSystemPointer(int mouseX, int mouseY) {
   const Size output = OutputPixels();
   const bool over = OverPicture(WindowPoints(), output, PictureRect(output), mouseX, mouseY);

@@ -45,6 +45,9 @@ class GameWindow {
 
   // The game pixel under a window point, clamped to the picture.
   GamePoint ToGame(int mouseX, int mouseY) const;
+  // The game pixel under a finger, given as a share of the window's width
+  // and height.
+  GamePoint TouchToGame(float x, float y) const;
   // Hides the system pointer over the picture, shows it over the bars.
   void UpdateSystemPointer(int mouseX, int mouseY);
 

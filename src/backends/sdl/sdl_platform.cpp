@@ -73,11 +73,17 @@ MouseState SdlPlatform::Query() {
     SleepUntil(start_ + milliseconds{Mouse().Clock().Now()});
     return answer;
   }
+  const auto asked = SteadyClock::now();
+  asking_ = true;
   const bool drawn = PictureChanged(shown_, pointer_);
   if (!drawn) IdleWait();
   SDL_PumpEvents();
   const MouseState before = realMouse_;
   HandleQueuedEvents();
+  const auto now = SteadyClock::now();
+  fingers_.Due(now, true, presses_);
+  realMouse_ = presses_.Answer(asked, now);
+  asking_ = false;
   if (drawn || realMouse_ != before) {
     idle_.Stir();
     PresentIfDue();
@@ -105,9 +111,11 @@ void SdlPlatform::CatchUpNowAndThen() {
 }
 
 void SdlPlatform::IdleWait() {
-  if (idle_.TakeEager()) return;
+  if (idle_.TakeEager() || presses_.Pending()) return;
   const auto now = SteadyClock::now();
-  if (!idle_.Settled(now)) {
+  // A finger held down is woken for when it becomes the right button.
+  const auto longPress = fingers_.LongPressAt();
+  if (!idle_.Settled(now) || longPress) {
     std::this_thread::sleep_for(kIdleWait);
     return;
   }
@@ -167,11 +175,51 @@ void SdlPlatform::HandleQueuedEvents() {
   DoChoresDue();
   int x = 0;
   int y = 0;
-  const Uint32 buttons = SDL_GetMouseState(&x, &y);
+  SDL_GetMouseState(&x, &y);
   if (GraphicsMode() && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
-  const GamePoint at = window_.ToGame(x, y);
-  realMouse_ = MouseState{at.x, at.y, ButtonMask(buttons)};
-  if (!Mouse().Replaying()) pointer_ = at;
+  if (!Mouse().Replaying()) pointer_ = window_.ToGame(x, y);
+}
+
+void SdlPlatform::HandlePointerEvent(const SDL_Event& event) {
+  // SDL stamps an event as it takes it from the system, in its own ticks.
+  const auto when = SteadyClock::now() - milliseconds{SDL_GetTicks() - event.common.timestamp};
+  const auto report = [&](int x, int y) {
+    const GamePoint at = window_.ToGame(x, y);
+    presses_.Report(MouseState{at.x, at.y, buttonsHeld_}, when, asking_);
+  };
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;  // a finger's, handled as one
+      TouchInput(false);
+      buttonsHeld_ = ButtonMask(event.motion.state);
+      report(event.motion.x, event.motion.y);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      TouchInput(false);
+      const std::uint16_t button = ButtonMask(SDL_BUTTON(event.button.button));
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        buttonsHeld_ |= button;
+      } else {
+        buttonsHeld_ &= static_cast<std::uint16_t>(~button);
+      }
+      report(event.button.x, event.button.y);
+      return;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      TouchInput(true);
+      const int finger = static_cast<int>(event.tfinger.fingerId);
+      const GamePoint at = window_.TouchToGame(event.tfinger.x, event.tfinger.y);
+      if (event.type == SDL_FINGERDOWN) fingers_.Down(finger, at, when, asking_, presses_);
+      if (event.type == SDL_FINGERMOTION) fingers_.Move(finger, at, when, asking_, presses_);
+      if (event.type == SDL_FINGERUP) fingers_.Up(finger, when, asking_, presses_);
+      return;
+    }
+    default: return;
+  }
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
@@ -214,6 +262,14 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       shown_.Forget();
       break;
     case SDL_RENDER_TARGETS_RESET: shown_.Forget(); break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (!Mouse().Replaying()) HandlePointerEvent(event);
+      break;
     default: break;
   }
 }

@@ -13,7 +13,9 @@
 #include "backends/common/mouse_contract.h"
 #include "backends/common/pause_schedule.h"
 #include "backends/common/present_pacing.h"
+#include "backends/common/press_rule.h"
 #include "backends/common/shown_picture.h"
+#include "backends/common/touch_buttons.h"
 #include "backends/desktop/kept_settings.h"
 #include "backends/desktop/screenshots.h"
 #include "backends/sdl/click_player.h"
@@ -53,10 +55,12 @@ class SdlPlatform final : public BackendBase {
   // window (fullscreen, screenshot, reading aloud), and in a live game the
   // pointer moves.
   void PumpEvents();
-  // The same without asking the system for new events first; reads the
-  // real mouse afterwards.
+  // The same without asking the system for new events first; the pointer
+  // follows the mouse afterwards.
   void HandleQueuedEvents();
   void HandleEvent(const SDL_Event& event);
+  // A press, release or move of the mouse or a finger, for the press rule.
+  void HandlePointerEvent(const SDL_Event& event);
   // Waits for an event at most this long, handling it.
   void WaitForEvent(SteadyClock::duration longest);
   // The window's own timers: a settings save falling due, the title put back.
@@ -80,8 +84,12 @@ class SdlPlatform final : public BackendBase {
   std::optional<SteadyClock::time_point> titleBack_;          // when the title says its name again
   std::optional<SteadyClock::time_point> fullscreenChanged_;  // by the player, last
   ShownPicture shown_;
-  MouseState realMouse_;  // the device, as of the last events handled
-  GamePoint pointer_;     // where the arrow is: the real mouse, or the replay's
+  MouseState realMouse_;  // the mouse as last answered
+  PressRule presses_;
+  TouchButtons fingers_;
+  std::uint16_t buttonsHeld_ = 0;  // by the mouse, as of the last event handled
+  bool asking_ = false;            // the game waits in a query
+  GamePoint pointer_;              // where the arrow is: the real mouse, or the replay's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastCatchUp_{};
   SteadyClock::time_point lastPresent_{};
