@@ -44,14 +44,26 @@ for (let i = 91; i < 120; ++i) FRAME.push([270, i], [300, i]);
 function near(a, b) { return a.every((v, i) => Math.abs(v - b[i]) <= 8); }
 function framed(rgb) { return FRAME.every(([x, y]) => near(pixel(rgb, x, y), pixel(answer, x, y))); }
 
-// The canvas equals the native answer but for our arrow at the last press
-// and the verb's frame, which the next command has already cleared.
-function assertShowsAnswer(rgb, [px, py]) {
+// The pixels under our arrow at (px, py) that differ from the native answer.
+function arrowPixels(rgb, [px, py]) {
+  let differing = 0;
+  for (let y = py; y < py + 12; ++y) {
+    for (let x = px; x < px + 8; ++x) {
+      if (!near(pixel(rgb, x, y), pixel(answer, x, y))) ++differing;
+    }
+  }
+  return differing;
+}
+
+// The canvas equals the native answer but for the verb's frame, which the
+// next command has already cleared, and our arrow at the last press, if it
+// is shown: after a mouse click, not after a tap.
+function assertShowsAnswer(rgb, [px, py], arrowShown) {
   const outline = new Set(FRAME.map(([x, y]) => y * 320 + x));
   let differing = 0;
   for (let y = 0; y < 200; ++y) {
     for (let x = 0; x < 320; ++x) {
-      const underArrow = x >= px && x < px + 8 && y >= py && y < py + 12;
+      const underArrow = arrowShown && x >= px && x < px + 8 && y >= py && y < py + 12;
       if (underArrow || outline.has(y * 320 + x)) continue;
       if (!near(pixel(rgb, x, y), pixel(answer, x, y))) ++differing;
     }
@@ -68,7 +80,8 @@ const viewports = [
 ];
 
 for (const v of viewports) {
-  test(`on ${v.name}, a click and a tap on Operate frame it and a tap on a door answers`,
+  test(`on ${v.name}, a click and a tap on Operate frame it, a tap on a door answers with no ` +
+       `arrow, and the mouse brings the arrow back`,
        async () => {
     const context = await browser.newContext(v);
     const page = await context.newPage();
@@ -94,7 +107,7 @@ for (const v of viewports) {
       const door = await at(DOOR_1);
       await page.touchscreen.tap(door.x, door.y);
       await settle(page);
-      assertShowsAnswer(await canvasPixels(page), DOOR_1);
+      assertShowsAnswer(await canvasPixels(page), DOOR_1, false);  // a finger has no arrow
 
       // The next command clears the frame; a tap frames Operate again.
       await page.touchscreen.tap(operate.x, operate.y);
@@ -103,7 +116,13 @@ for (const v of viewports) {
       assert.ok(framed(tapped), 'a touch tap did not frame Operate');
       await page.touchscreen.tap(door.x, door.y);
       await settle(page);
-      assertShowsAnswer(await canvasPixels(page), DOOR_1);
+      assertShowsAnswer(await canvasPixels(page), DOOR_1, false);
+
+      // The mouse brings the arrow back.
+      const away = await at(START);
+      await page.mouse.move(away.x, away.y);
+      await settle(page);
+      assert.ok(arrowPixels(await canvasPixels(page), START) > 20, 'no arrow after a mouse move');
     } finally {
       await context.close();
     }

@@ -15,7 +15,9 @@ EM_JS(void, js_canvas_pixels, (int* out), {
 EM_JS(int, js_next_pointer, (int* out), {
   const e = Gloam.nextPointerEvent();
   if (!e) return 0;
-  HEAP32[out >> 2] = e.x; HEAP32[(out >> 2) + 1] = e.y; HEAP32[(out >> 2) + 2] = e.buttons;
+  const at = out >> 2;
+  HEAP32[at] = e.x; HEAP32[at + 1] = e.y; HEAP32[at + 2] = e.buttons;
+  HEAP32[at + 3] = e.touch ? e.type + 1 : 0; HEAP32[at + 4] = e.finger; HEAP32[at + 5] = e.age;
   return 1;
 });
 EM_JS(void, js_show, (const std::uint32_t* frame), { Gloam.show(frame); });
@@ -61,9 +63,11 @@ Size CanvasPixels() {
 }
 
 bool NextPointerEvent(PointerEvent& event) {
-  int e[3] = {};
+  int e[6] = {};
   if (js_next_pointer(e) == 0) return false;
-  event = PointerEvent{e[0], e[1], static_cast<std::uint16_t>(e[2] & 7)};
+  event = PointerEvent{
+      e[0], e[1], static_cast<std::uint16_t>(e[2] & 7), static_cast<PointerEvent::Kind>(e[3] & 3),
+      e[4], e[5]};
   return true;
 }
 

@@ -16,11 +16,17 @@ namespace platform::web::page {
 // The canvas's size in device pixels (CSS pixels times the screen's density).
 Size CanvasPixels();
 
-// A pointer event: where, in the canvas's device pixels from its top left,
-// and the buttons held (1 left or a touch, 2 right, 4 middle).
+// A pointer event: where, in the canvas's device pixels from its top left;
+// for a mouse or a pen the buttons held (1 left, 2 right, 4 middle), for a
+// finger whether it went down, moved or lifted, and which finger it is; and
+// how many milliseconds ago it happened.
 struct PointerEvent {
+  enum class Kind { Mouse, FingerDown, FingerMove, FingerUp };
   int x = 0, y = 0;
   std::uint16_t buttons = 0;
+  Kind kind = Kind::Mouse;
+  int finger = 0;
+  int ageMs = 0;
 };
 // The oldest event not yet taken; false when there is none.
 bool NextPointerEvent(PointerEvent& event);

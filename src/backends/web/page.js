@@ -150,35 +150,46 @@ var Gloam = (function () {
   window.addEventListener('resize', relayout);
   if (typeof ResizeObserver === 'function') new ResizeObserver(relayout).observe(canvas);
 
-  // ---- The pointer: mouse, touch and pen alike. Moves between two looks of
-  // the game collapse into one; every change of the buttons is kept.
+  // ---- The pointer: mouse and pen as buttons, fingers as they touch (the
+  // game makes buttons of them). Moves between two looks of the game
+  // collapse into one; every press, release and finger is kept, with its time.
+  const kDown = 0, kMove = 1, kUp = 2;
   const pointerEvents = [];
-  function queuePointer(event, buttons) {
+  function queuePointer(event, type, buttons) {
     // In the canvas's own pixels, finer than CSS pixels on a dense screen.
     const box = canvas.getBoundingClientRect();
     const e = {x: Math.floor((event.clientX - box.left) * canvas.width / box.width),
                y: Math.floor((event.clientY - box.top) * canvas.height / box.height),
-               buttons: buttons & 7};
+               buttons: buttons & 7, touch: event.pointerType === 'touch', type: type,
+               finger: event.pointerId, time: performance.now()};
     const last = pointerEvents[pointerEvents.length - 1];
-    if (last && last.buttons === e.buttons) {
+    if (type === kMove && last && last.type === kMove && last.finger === e.finger &&
+        last.buttons === e.buttons) {
       pointerEvents[pointerEvents.length - 1] = e;
     } else {
       pointerEvents.push(e);
     }
     wake();
   }
-  page.nextPointerEvent = function () { return pointerEvents.shift(); };
+  // The oldest event, with how long ago it happened.
+  page.nextPointerEvent = function () {
+    const e = pointerEvents.shift();
+    if (e) e.age = Math.max(0, Math.round(performance.now() - e.time));
+    return e;
+  };
   page.showSystemPointer = function (shown) { canvas.style.cursor = shown ? 'default' : 'none'; };
 
   canvas.addEventListener('pointerdown', function (event) {
     event.preventDefault();
     unlockSound();
     if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
-    queuePointer(event, event.buttons || 1);
+    queuePointer(event, kDown, event.buttons || 1);
   });
-  canvas.addEventListener('pointermove', function (event) { queuePointer(event, event.buttons); });
-  canvas.addEventListener('pointerup', function (event) { queuePointer(event, event.buttons); });
-  canvas.addEventListener('pointercancel', function (event) { queuePointer(event, 0); });
+  canvas.addEventListener('pointermove', function (event) {
+    queuePointer(event, kMove, event.buttons);
+  });
+  canvas.addEventListener('pointerup', function (event) { queuePointer(event, kUp, event.buttons); });
+  canvas.addEventListener('pointercancel', function (event) { queuePointer(event, kUp, 0); });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
   // ---- The click: WebAudio, allowed once the player has pressed. The

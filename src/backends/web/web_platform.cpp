@@ -76,15 +76,18 @@ void WebPlatform::HandOver(const MouseState& last) {
 }
 
 MouseState WebPlatform::LiveQuery() {
+  const auto asked = SteadyClock::now();
   const bool drawn = PictureChanged(shown_, arrow_);
   if (drawn) {
     ShowIfChanged();
   } else {
     IdleWait();
   }
-  TakePointerEvents();
+  TakePointerEvents(true);
   const MouseState before = realMouse_;
-  realMouse_ = pointer_.Answer();
+  const auto now = SteadyClock::now();
+  fingers_.Due(now, true, presses_);
+  realMouse_ = presses_.Answer(asked, now);
   arrow_ = GamePoint{realMouse_.x, realMouse_.y};
   if (realMouse_ != before) idle_.Stir();
   // A press or a release is answered at once: the game's next few tests of
@@ -96,18 +99,28 @@ MouseState WebPlatform::LiveQuery() {
 void WebPlatform::IdleWait() {
   if (idle_.TakeEager()) return;
   // A change still queued is answered without waiting.
-  if (pointer_.Pending()) return;
-  page::WaitForInput(!idle_.Settled(SteadyClock::now()));
+  if (presses_.Pending()) return;
+  // A finger held down is looked at every frame, to become the right button
+  // in time.
+  page::WaitForInput(!idle_.Settled(SteadyClock::now()) || fingers_.LongPressAt());
 }
 
-void WebPlatform::TakePointerEvents() {
+void WebPlatform::TakePointerEvents(bool asking) {
+  using Kind = page::PointerEvent::Kind;
   page::PointerEvent event;
   while (page::NextPointerEvent(event)) {
     const Size canvas = page::CanvasPixels();
     const Rect box = LetterboxRect(canvas, false);
     const GamePoint at = MapMouseToGame(canvas, canvas, box, event.x, event.y);
+    const auto when = SteadyClock::now() - milliseconds{event.ageMs};
     page::ShowSystemPointer(!OverPicture(canvas, canvas, box, event.x, event.y));
-    pointer_.Push(MouseState{at.x, at.y, event.buttons});
+    TouchInput(event.kind != Kind::Mouse);
+    switch (event.kind) {
+      case Kind::Mouse: presses_.Report(MouseState{at.x, at.y, event.buttons}, when, asking); break;
+      case Kind::FingerDown: fingers_.Down(event.finger, at, when, asking, presses_); break;
+      case Kind::FingerMove: fingers_.Move(event.finger, at, when, asking, presses_); break;
+      case Kind::FingerUp: fingers_.Up(event.finger, when, asking, presses_); break;
+    }
   }
   TakeReadAloudToggles();
 }
@@ -147,7 +160,11 @@ void WebPlatform::SleepUntil(SteadyClock::time_point deadline) {
     // Whole milliseconds, rounded up: the loop wakes on or after the deadline.
     const auto ms = std::chrono::ceil<milliseconds>(left).count();
     page::Sleep(static_cast<int>(ms));
-    TakeReadAloudToggles();
+    if (Mouse().Replaying()) {
+      TakeReadAloudToggles();
+    } else {
+      TakePointerEvents(false);
+    }
   }
 }
 

@@ -12,10 +12,11 @@
 #include "backends/common/idle_watch.h"
 #include "backends/common/mouse_contract.h"
 #include "backends/common/pause_schedule.h"
+#include "backends/common/press_rule.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/screenshot_sink.h"
 #include "backends/common/shown_picture.h"
-#include "backends/web/pointer_queue.h"
+#include "backends/common/touch_buttons.h"
 #include "platform/platform.h"
 
 namespace platform::web {
@@ -48,8 +49,9 @@ class WebPlatform final : public BackendBase {
   bool Fast() const { return fast_ || Mouse().Resuming(); }
   // The pause of a query that finds nothing to show.
   void IdleWait();
-  // Takes the page's pointer events, in game pixels, into the queue.
-  void TakePointerEvents();
+  // Takes the page's pointer events, in game pixels, to the press rule;
+  // asking: the game waits in a query.
+  void TakePointerEvents(bool asking);
   // The speaker button and the R key, pressed while the page had its turn.
   void TakeReadAloudToggles();
   void SleepUntil(SteadyClock::time_point deadline);
@@ -59,7 +61,8 @@ class WebPlatform final : public BackendBase {
 
   bool fast_;
   ShownPicture shown_;
-  PointerQueue pointer_;
+  PressRule presses_;
+  TouchButtons fingers_;
   MouseState realMouse_;  // the pointer as last answered from the page
   GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
   PauseSchedule pauses_;

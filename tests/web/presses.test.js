@@ -1,0 +1,187 @@
+// Presses in the page by real touch: whole games played by taps, long
+// presses and two-finger taps sent through the DevTools protocol, against
+// the native program's speech log of the same commands. Each press goes
+// once the page has spoken all that the native game had said before it, so
+// the page keeps the game's pace without a clock of its own.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {spawnSync} = require('node:child_process');
+const {after, before, test} = require('node:test');
+const config = require('./support/config');
+const {launch, screenPoint} = require('./support/browser');
+
+const TABLET = {viewport: {width: 1180, height: 820}, deviceScaleFactor: 2, hasTouch: true};
+const LONG_PRESS_MS = 800;  // past the game's 600 ms
+const SAY_TIMEOUT_MS = 20000;
+
+let browser, work;
+
+before(async () => {
+  work = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-presses-'));
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  fs.rmSync(work, {recursive: true, force: true});
+});
+
+// The presses of a replay file: game time, place and buttons.
+function pressesOf(replay) {
+  const presses = [];
+  let held = 0;
+  for (const line of fs.readFileSync(replay, 'latin1').split('\n')) {
+    const fields = line.trim().split(/\s+/);
+    if (fields.length < 4 || line.trim().startsWith('#')) continue;
+    const [ms, x, y, buttons] = fields.slice(0, 4).map(Number);
+    if (buttons !== 0 && held === 0) presses.push({ms, x, y, buttons});
+    held = buttons;
+  }
+  return presses;
+}
+
+// The native game's speech log for a replay: each text with its game time.
+function nativeSaid(replay) {
+  const log = path.join(work, `${path.basename(replay)}.log`);
+  const run = spawnSync(config.native.program, ['--headless', '--data', config.native.data,
+                                                '--replay', replay, '--read-aloud',
+                                                '--speech-log', log], {encoding: 'latin1'});
+  assert.equal(run.status, 0, run.stderr);
+  return fs.readFileSync(log, 'latin1').split('\n').filter(Boolean).map((line) => {
+    const space = line.indexOf(' ');
+    return {ms: Number(line.slice(0, space)), text: line.slice(space + 1)};
+  });
+}
+
+function saidBefore(said, ms) { return said.filter((s) => s.ms < ms).length; }
+
+// Headless Chromium has no voices: what the page hands to speechSynthesis is
+// kept in window.speechHeard.
+function listenToSpeech() {
+  window.speechHeard = [];
+  if (!window.speechSynthesis) return;
+  const synth = window.speechSynthesis;
+  const speak = synth.speak.bind(synth);
+  synth.speak = (u) => { window.speechHeard.push(u.text); speak(u); };
+}
+
+async function openGame() {
+  const context = await browser.newContext(TABLET);
+  const page = await context.newPage();
+  await page.addInitScript(listenToSpeech);
+  await page.goto(`file://${config.page}?read-aloud`);
+  await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+  const cdp = await context.newCDPSession(page);
+  return {context, page, cdp};
+}
+
+async function spoken(page) { return page.evaluate(() => window.speechHeard); }
+
+// Until the page has spoken this many texts, and a moment more for the game
+// to go from saying it to asking for the next press.
+async function untilSaid(page, count, timeout = SAY_TIMEOUT_MS) {
+  await page.waitForFunction((n) => window.speechHeard.length >= n, count, {timeout});
+  await page.waitForTimeout(100);
+}
+
+async function touch(cdp, type, points) {
+  await cdp.send('Input.dispatchTouchEvent',
+                 {type, touchPoints: points.map((p, i) => ({x: p.x, y: p.y, id: i + 1}))});
+}
+
+// A finger's press at game pixel (gx, gy): 'tap', 'long' or 'two fingers'.
+async function press(game, gx, gy, how = 'tap') {
+  const p = await screenPoint(game.page, gx, gy);
+  const points = how === 'two fingers' ? [p, {x: p.x + 40, y: p.y}] : [p];
+  if (how === 'two fingers') await touch(game.cdp, 'touchStart', points.slice(0, 1));
+  await touch(game.cdp, 'touchStart', points);
+  if (how === 'long') await game.page.waitForTimeout(LONG_PRESS_MS);
+  await touch(game.cdp, 'touchEnd', []);
+}
+
+// Plays presses [0, end) of the replay by touch: the left button as a tap,
+// the right as `right`; the middle one has no finger and is left out.
+async function playPresses(game, presses, said, end, right = 'long') {
+  for (let i = 0; i < end; ++i) {
+    const p = presses[i];
+    if (p.buttons === 4) continue;
+    await untilSaid(game.page, saidBefore(said, p.ms));
+    await press(game, p.x, p.y, p.buttons & 2 ? right : 'tap');
+  }
+}
+
+const ending = (page) => page.evaluate(() => !document.getElementById('ending').hidden);
+
+test('a whole game by taps: the winning ending waits for a new tap, then offers Play again',
+     async () => {
+  const replay = path.join(config.gameReplays, 'playthrough.replay');
+  const said = nativeSaid(replay), presses = pressesOf(replay);
+  const game = await openGame();
+  try {
+    await playPresses(game, presses, said, presses.length - 1);
+    await untilSaid(game.page, said.length, 60000);  // the winning sequence lasts some 28 s
+    const heard = await spoken(game.page);
+    assert.equal(heard.length, said.length, 'the page said what the native game said');
+    assert.equal(said.at(-1).text, 'PRESS MOUSE BOTTON TO END');
+    // The voice speaks to a finger; the screen's words stay the game's.
+    assert.equal(heard.at(-1), 'tap to end.');
+    await game.page.waitForTimeout(1500);
+    assert.equal(await ending(game.page), false, 'the ending closed without a new tap');
+    await press(game, 160, 100);
+    await game.page.waitForFunction(() => window.gloambeastResult !== undefined);
+    assert.equal(await game.page.evaluate(() => window.gloambeastResult.exitCode), 0);
+    assert.equal(await ending(game.page), true, 'Play again is offered');
+  } finally {
+    await game.context.close();
+  }
+});
+
+test('a tap during a slide is dropped and the answer shows', async () => {
+  const replay = path.join(config.gameReplays, 'playthrough.replay');
+  const said = nativeSaid(replay), presses = pressesOf(replay);
+  const line = said.findIndex((s) => s.text === 'NOW YOU HAVE THE KEY');
+  assert.ok(line > 0);
+  // The press that takes the key: the last one before its answer.
+  const take = presses.filter((p) => p.ms < said[line].ms).length - 1;
+  const game = await openGame();
+  try {
+    await playPresses(game, presses, said, take + 1);
+    // The key slides for 1.8 s; meanwhile Operate and then the way back.
+    await game.page.waitForTimeout(400);
+    await press(game, 285, 105);
+    await game.page.waitForTimeout(150);
+    await press(game, 165, 70);
+    await untilSaid(game.page, line + 1);
+    await game.page.waitForTimeout(1000);
+    const heard = await spoken(game.page);
+    assert.equal(heard.at(-1), 'now you have the key.');
+    assert.equal(heard.length, line + 1, `said after the answer: ${heard.slice(line + 1)}`);
+  } finally {
+    await game.context.close();
+  }
+});
+
+for (const right of ['long', 'two fingers']) {
+  test(`a ${right === 'long' ? 'long press' : 'two-finger tap'} at the quit question ends the game`,
+       async () => {
+    const replay = path.join(config.gameReplays, 'give_up.replay');
+    const said = nativeSaid(replay), presses = pressesOf(replay);
+    const game = await openGame();
+    try {
+      await playPresses(game, presses, said, presses.length, right);
+      await game.page.waitForFunction(() => window.gloambeastResult !== undefined);
+      assert.equal(await game.page.evaluate(() => window.gloambeastResult.exitCode), 0);
+      const heard = await spoken(game.page);
+      assert.equal(heard.length, said.length);
+      assert.equal(said.at(-1).text,
+                   'YOU DECIDE TO SOLVE THE MYSTERY ANOTHER DAY PRESS MOUSE BUTTON TO END');
+      assert.ok(heard.includes('do you really want to end. tap, continue. long press, end.'),
+                heard.join(' | '));
+    } finally {
+      await game.context.close();
+    }
+  });
+}
