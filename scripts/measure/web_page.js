@@ -1,5 +1,5 @@
 // The page's own figures (see web.sh): load to title, idle processor time
-// of the renderer, a slide's wall time, press to frame.
+// of the renderer, a slide's wall time, press (and a tap's lift) to frame.
 //   node scripts/measure/web_page.js PAGE MOMENTS_REPLAY
 'use strict';
 const fs = require('node:fs');
@@ -89,8 +89,11 @@ async function intoStartRoom(tab) {
   await tab.evaluate(() => {
     const shown = Gloam.show;
     window.gloamTimes = {};
-    document.getElementById('screen').addEventListener('pointerdown', (e) => {
-      window.gloamTimes = {press: e.timeStamp};
+    const screen = document.getElementById('screen');
+    screen.addEventListener('pointerdown', (e) => { window.gloamTimes = {press: e.timeStamp}; }, true);
+    // A tap becomes a press as the finger lifts.
+    screen.addEventListener('pointerup', (e) => {
+      if (e.pointerType === 'touch') window.gloamTimes = {press: e.timeStamp};
     }, true);
     Gloam.show = function (frame) {
       shown(frame);
@@ -117,6 +120,20 @@ async function intoStartRoom(tab) {
   console.log(`press to frame: median ${median(toCanvas).toFixed(1)} ms to the canvas ` +
               `(${Math.min(...toCanvas).toFixed(1)}-${Math.max(...toCanvas).toFixed(1)}), ` +
               `${median(toPaint).toFixed(1)} ms to the next animation frame, over 20 presses`);
+  const tapToCanvas = [], tapToPaint = [];
+  for (let i = 0; i < 20; ++i) {
+    await tab.touchscreen.tap(operate.x, operate.y);
+    await tab.waitForFunction(() => window.gloamTimes.painted !== undefined);
+    const t = await tab.evaluate(() => window.gloamTimes);
+    tapToCanvas.push(t.shown - t.press);
+    tapToPaint.push(t.painted - t.press);
+    await settle(tab);
+    await pressAt(tab, [165, 10]);
+  }
+  console.log(`tap (from the finger's lift) to frame: median ${median(tapToCanvas).toFixed(1)} ms ` +
+              `to the canvas (${Math.min(...tapToCanvas).toFixed(1)}-` +
+              `${Math.max(...tapToCanvas).toFixed(1)}), ${median(tapToPaint).toFixed(1)} ms to the ` +
+              `next animation frame, over 20 taps`);
 
   await context.close();
 

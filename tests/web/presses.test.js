@@ -126,10 +126,10 @@ test('a whole game by taps: the winning ending waits for a new tap, then offers 
     const heard = await spoken(game.page);
     assert.equal(heard.length, said.length, 'the page said what the native game said');
     assert.equal(said.at(-1).text, 'PRESS MOUSE BOTTON TO END');
-    // The voice speaks to a finger; the screen's words stay the game's.
-    assert.equal(heard.at(-1), 'tap to end.');
     await game.page.waitForTimeout(1500);
     assert.equal(await ending(game.page), false, 'the ending closed without a new tap');
+    // The voice speaks to a finger; the screen's words stay the game's.
+    assert.equal(heard.at(-1), 'tap to end.');
     await press(game, 160, 100);
     await game.page.waitForFunction(() => window.gloambeastResult !== undefined);
     assert.equal(await game.page.evaluate(() => window.gloambeastResult.exitCode), 0);
