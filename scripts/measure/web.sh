@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build, measured in Debian's headless chromium: the file's size
 # raw and gzipped, load to title from file://, the renderer's processor time
-# while the game waits for a click, a slide's wall time and press to frame.
+# while the game waits for a click, a slide's wall time, and press (and a
+# tap's lift) to frame.
 # Targets: under 600 KB (150 KB gzipped), 300 ms, 2% of one core, within 1%
 # of 1820 ms, within one animation frame.
 #   scripts/measure/web.sh
