@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "backends/common/replay_file.h"
 #include "fixture_data.h"
 #include "game_process.h"
-#include "backends/common/replay_file.h"
 #include "speech_lines.h"
 #include "temp_dir.h"
 #include "x_client.h"
