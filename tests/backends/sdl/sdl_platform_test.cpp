@@ -162,5 +162,91 @@ TEST(SdlPlatform, RecordsTheMouseTheGameSaw) {
   EXPECT_TRUE(x >= 0 && x < 320 && y >= 0 && y < 200 && buttons >= 0 && buttons < 8);
 }
 
+void PushFinger(Uint32 type, SDL_FingerID finger, float x = 0.5F, float y = 0.5F) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+// The buttons the game sees over its queries, as runs: "0 1 0".
+class ButtonRuns {
+ public:
+  explicit ButtonRuns(Platform& backend) : backend_(backend) {}
+
+  // The game asks again and again for this long.
+  ButtonRuns& Look(milliseconds over) {
+    const auto end = Clock::now() + over;
+    while (Clock::now() < end) {
+      const int buttons = backend_.MouseButtons();
+      if (buttons != last_) runs_ += (runs_.empty() ? "" : " ") + std::to_string(buttons);
+      last_ = buttons;
+    }
+    return *this;
+  }
+  const std::string& Runs() const { return runs_; }
+
+ private:
+  Platform& backend_;
+  std::string runs_;
+  int last_ = -1;
+};
+
+TEST(SdlPlatform, FingersReachTheGameAsButtons) {
+  using Fingers = std::vector<std::pair<Uint32, SDL_FingerID>>;
+  struct Case {
+    const char* what;
+    Fingers before;     // events before the game looks
+    milliseconds held;  // then the game looks this long
+    Fingers after;      // and these, before it looks once more
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"a tap", {{SDL_FINGERDOWN, 1}, {SDL_FINGERUP, 1}}, milliseconds{50}, {}, "1 0"},
+      {"a finger held still",
+       {{SDL_FINGERDOWN, 1}},
+       milliseconds{800},
+       {{SDL_FINGERUP, 1}},
+       "0 2 0"},
+      {"two fingers",
+       {{SDL_FINGERDOWN, 1}, {SDL_FINGERDOWN, 2}},
+       milliseconds{50},
+       {{SDL_FINGERUP, 1}, {SDL_FINGERUP, 2}},
+       "2 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto backend = OpenWindow();
+    backend->EnterGraphicsMode();
+    backend->MouseButtons();  // the game has asked
+    ButtonRuns watch(*backend);
+    for (const auto& [type, finger] : c.before) PushFinger(type, finger);
+    watch.Look(c.held);
+    for (const auto& [type, finger] : c.after) PushFinger(type, finger);
+    EXPECT_EQ(watch.Look(milliseconds{50}).Runs(), c.seen);
+  }
+}
+
+TEST(SdlPlatform, AFingersOwnMouseEventsAreNotASecondPress) {
+  auto backend = OpenWindow();
+  backend->EnterGraphicsMode();
+  backend->MouseButtons();
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.which = SDL_TOUCH_MOUSEID;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.state = SDL_PRESSED;
+  ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+  ButtonRuns watch(*backend);
+  EXPECT_EQ(watch.Look(milliseconds{50}).Runs(), "0");
+  // The same from the mouse itself is a press.
+  press.button.which = 0;
+  ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+  EXPECT_EQ(watch.Look(milliseconds{50}).Runs(), "0 1");
+}
+
 }  // namespace
 }  // namespace platform
