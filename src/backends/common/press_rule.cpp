@@ -20,6 +20,8 @@ void PressRule::Report(const MouseState& state, Clock::time_point when, bool ask
 }
 
 void PressRule::DropUnseenClicks() {
+  const auto unseen = [](const Change& change) { return change.pressed != 0; };
+  if (std::none_of(pending_.begin(), pending_.end(), unseen)) return;  // the usual case
   std::deque<Change> kept;
   MouseState before = answered_;
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {

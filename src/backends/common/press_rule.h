@@ -14,6 +14,7 @@
 //     press, is pressed.
 // Pure, so every case is tested without a device.
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
