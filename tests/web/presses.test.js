@@ -12,6 +12,7 @@ const {spawnSync} = require('node:child_process');
 const {after, before, test} = require('node:test');
 const config = require('./support/config');
 const {launch, screenPoint} = require('./support/browser');
+const {listenToSpeech} = require('./support/stand_in_voice');
 
 const TABLET = {viewport: {width: 1180, height: 820}, deviceScaleFactor: 2, hasTouch: true};
 const LONG_PRESS_MS = 800;  // past the game's 600 ms
@@ -58,16 +59,6 @@ function nativeSaid(replay) {
 
 function saidBefore(said, ms) { return said.filter((s) => s.ms < ms).length; }
 
-// Headless Chromium has no voices: what the page hands to speechSynthesis is
-// kept in window.speechHeard.
-function listenToSpeech() {
-  window.speechHeard = [];
-  if (!window.speechSynthesis) return;
-  const synth = window.speechSynthesis;
-  const speak = synth.speak.bind(synth);
-  synth.speak = (u) => { window.speechHeard.push(u.text); speak(u); };
-}
-
 async function openGame() {
   const context = await browser.newContext(TABLET);
   const page = await context.newPage();
@@ -78,12 +69,16 @@ async function openGame() {
   return {context, page, cdp};
 }
 
-async function spoken(page) { return page.evaluate(() => window.speechHeard); }
+// What the page has spoken so far, in order.
+async function spoken(page) {
+  return page.evaluate(() => window.speechHeard.filter((s) => s !== 'cancel').map((s) => s.text));
+}
 
 // Until the page has spoken this many texts, and a moment more for the game
 // to go from saying it to asking for the next press.
 async function untilSaid(page, count, timeout = SAY_TIMEOUT_MS) {
-  await page.waitForFunction((n) => window.speechHeard.length >= n, count, {timeout});
+  await page.waitForFunction(
+      (n) => window.speechHeard.filter((s) => s !== 'cancel').length >= n, count, {timeout});
   await page.waitForTimeout(100);
 }
 

@@ -13,26 +13,7 @@ const config = require('./support/config');
 const {launch, playInPage} = require('./support/browser');
 const {playNative} = require('./support/native');
 const {serveReplaySite} = require('./support/server');
-
-// Headless Chromium has no voices: a voice of our own stands in, which
-// records what the page hands to speechSynthesis (each cut as 'cancel') and
-// ends each utterance after window.fakeSpeechMsPerLetter a letter.
-function listenToSpeech() {
-  window.speechHeard = [];
-  if (!window.speechSynthesis) return;
-  const synth = window.speechSynthesis;
-  let sounding = null;
-  synth.speak = (u) => {
-    window.speechHeard.push({text: u.text, rate: u.rate});
-    sounding = u;
-    const ms = (window.fakeSpeechMsPerLetter || 0) * u.text.length;
-    setTimeout(() => { if (sounding === u && u.onend) u.onend(); }, ms);
-  };
-  synth.cancel = () => {
-    window.speechHeard.push('cancel');
-    sounding = null;
-  };
-}
+const {listenToSpeech} = require('./support/stand_in_voice');
 
 // The same words whatever the form: the screen's capitals and marks, or the
 // voice's lower case and sentences.
