@@ -169,10 +169,11 @@ for (const right of ['long', 'two fingers']) {
       await playPresses(game, presses, said, presses.length, right);
       await game.page.waitForFunction(() => window.gloambeastResult !== undefined);
       assert.equal(await game.page.evaluate(() => window.gloambeastResult.exitCode), 0);
-      const heard = await spoken(game.page);
-      assert.equal(heard.length, said.length);
+      // What the game said; the page may go on to read its ending aloud.
+      const heard = (await spoken(game.page)).slice(0, said.length);
       assert.equal(said.at(-1).text,
                    'YOU DECIDE TO SOLVE THE MYSTERY ANOTHER DAY PRESS MOUSE BUTTON TO END');
+      assert.equal(heard.at(-1), 'you decide to solve the mystery another day. tap to end.');
       assert.ok(heard.includes('do you really want to end. tap, continue. long press, end.'),
                 heard.join(' | '));
     } finally {

@@ -70,7 +70,7 @@ MouseState WebPlatform::ReplayedQuery() {
 void WebPlatform::HandOver(const MouseState& last) {
   page::KeptGameResumed();
   realMouse_ = MouseState{last.x, last.y, 0};
-  pointer_.Push(realMouse_);
+  presses_.Report(realMouse_, SteadyClock::now(), true);
   idle_.Stir();
   ShowIfChanged();
 }
