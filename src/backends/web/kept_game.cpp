@@ -24,6 +24,7 @@ EM_JS(void, js_keep_line, (const char* line, int length), {
 });
 EM_JS(void, js_drop_kept_game, (const char* why), { Gloam.dropKeptGame(UTF8ToString(why)); });
 EM_JS(void, js_kept_game_resumed, (), { Gloam.keptGameResumed(); });
+EM_JS(int, js_kept_game_by_touch, (), { return Gloam.keptGameByTouch() ? 1 : 0; });
 EM_JS(void, js_forget_kept_game, (), { Gloam.forgetKeptGame(); });
 // clang-format on
 
@@ -53,6 +54,7 @@ void PageRecording::GameFinished() { js_forget_kept_game(); }
 
 namespace page {
 void KeptGameResumed() { js_kept_game_resumed(); }
+bool KeptGameByTouch() { return js_kept_game_by_touch() != 0; }
 }  // namespace page
 
 }  // namespace platform::web

@@ -29,6 +29,8 @@ namespace page {
 // The kept game has been played through: from now on what is recorded is
 // kept (until then the record kept before stays as it was).
 void KeptGameResumed();
+// Whether the kept game was last played by finger.
+bool KeptGameByTouch();
 }  // namespace page
 
 }  // namespace platform::web

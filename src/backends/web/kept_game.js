@@ -8,6 +8,9 @@
 
   const kGameKey = 'gloambeast.game';
   const kReadAloudKey = 'gloambeast.read-aloud';
+  // Whether the game was last played by finger, so that a resumed game hides
+  // the arrow as the child left it.
+  const kTouchKey = 'gloambeast.touch';
   // Hours of play are a few hundred thousand characters; past this the
   // record is not a game of ours, and storing it could crowd out the rest.
   const kMostCharacters = 2000000;
@@ -44,6 +47,11 @@
   let resuming = kept !== '';       // the kept record stays until the game has caught up
   let keeping = storage !== null;
   let storeTimer = 0;
+  const keptByTouch = read(kTouchKey) === 'yes';
+  let byTouch = false;
+  window.addEventListener('pointerdown', function (event) {
+    byTouch = event.pointerType === 'touch';
+  }, true);
 
   function forget() {
     record = '';
@@ -65,7 +73,8 @@
     clearTimeout(storeTimer);
     storeTimer = 0;
     if (!keeping || resuming || record === '') return;
-    if (record.length > kMostCharacters || !write(kGameKey, record)) {
+    if (record.length > kMostCharacters || !write(kGameKey, record) ||
+        !write(kTouchKey, byTouch ? 'yes' : 'no')) {
       console.warn('gloambeast: the game is too long to keep; it plays on without being kept');
       keeping = false;
       forget();
@@ -82,6 +91,7 @@
     return text;
   };
   page.dropKeptGame = drop;
+  page.keptGameByTouch = function () { return keptByTouch; };
   page.keptGameResumed = function () {
     resuming = false;
     page.resumedAt = performance.now();  // for measuring

@@ -69,6 +69,8 @@ MouseState WebPlatform::ReplayedQuery() {
 
 void WebPlatform::HandOver(const MouseState& last) {
   page::KeptGameResumed();
+  // As the child left it: no arrow after a finger, until a mouse moves.
+  if (page::KeptGameByTouch()) TouchInput(true);
   realMouse_ = MouseState{last.x, last.y, 0};
   presses_.Report(realMouse_, SteadyClock::now(), true);
   idle_.Stir();
