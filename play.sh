@@ -11,7 +11,7 @@ if [ ! -f "$stamp" ] || [ -n "$(find CMakeLists.txt src assets tools packaging -
   if [ -f "$stamp" ]; then
     echo "Rebuilding gloambeast ..."
   else
-    echo "Building gloambeast for the first time (under a minute) ..."
+    echo "Building gloambeast for the first time; this takes a little while ..."
   fi
   scripts/ensure-packages.sh --play
   mkdir -p "$build"

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh xvfb xauth libxtst-dev desktop-file-utils appstream lintian man-db dpkg-dev file
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON -DGLOAM_BUILD_TESTS=ON \
+  -DGLOAM_BUILD_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"
 scripts/format.sh
 scripts/tidy.sh build

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, when any is missing: with
 # apt-get as root, else with sudo, else prints the exact line and stops.
+# An install says one line; the package manager's log shows only when it
+# fails. Recommended extras are left out: the tests need none of them.
 #   ensure-packages.sh --play        what building and playing the game needs
 #   ensure-packages.sh [PACKAGE...]  that, the test libraries and PACKAGEs
 set -euo pipefail
@@ -21,15 +23,26 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-line="apt-get install -y ${missing[*]}"
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
 if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  as_root=()
 elif command -v sudo >/dev/null 2>&1; then
-  sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  as_root=(sudo)
 else
   echo "gloambeast needs these packages; please run as root:" >&2
-  echo "  apt-get update && $line" >&2
+  echo "  apt-get update && ${install[*]}" >&2
+  exit 1
+fi
+
+echo "installing ${#missing[@]} packages: ${missing[*]} ..."
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# Another install may hold the package manager's lock for a while.
+lock=(-o DPkg::Lock::Timeout=600)
+if ! { "${as_root[@]}" apt-get "${lock[@]}" update -q &&
+       "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q \
+         --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "ensure-packages.sh: installing ${missing[*]} failed (the log is above)" >&2
   exit 1
 fi

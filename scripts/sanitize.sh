@@ -14,7 +14,7 @@ scripts/ensure-packages.sh xvfb xauth
 compiler=()
 [ -n "${SANITIZE_CXX:-}" ] && compiler=(-DCMAKE_CXX_COMPILER="$SANITIZE_CXX")
 cmake -S . -B "$build" "${compiler[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DGLOAM_SANITIZE=ON -DGLOAM_BUILD_BENCHMARKS=OFF
+  -DGLOAM_SANITIZE=ON -DGLOAM_BUILD_TESTS=ON -DGLOAM_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j"$jobs"
 
 # Every process the tests start, the game itself included, inherits these:

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/../.."
 commands=${1:-200000}
 seed=${2:-20261220}
 build=${BUILD:-build-perf}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_BUILD_TESTS=ON \
+  -DGLOAM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target gloam_soak gloam_data >/dev/null
 /usr/bin/time -f "gloam_soak: peak resident %M KiB, %e s wall, %U s user" \
   "$build/tests/soak/gloam_soak" --seed "$seed" --commands "$commands" --data "$build/data" \
