@@ -14,7 +14,7 @@ case "${1:-}" in
   *) echo "usage: ./web.sh [--serve]" >&2; exit 64 ;;
 esac
 
-scripts/ensure-packages.sh emscripten
+scripts/ensure-packages.sh emscripten wabt
 # The pictures and the icons the normal build draws.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target gloam_data gloam_icons >/dev/null
