@@ -1,8 +1,11 @@
 #include "platform/stop_signals.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/program_exit.h"
 
@@ -12,6 +15,8 @@ namespace {
 volatile std::sig_atomic_t caught = 0;
 pid_t mainThread = 0;
 pthread_t mainPthread{};
+int wakeRead = -1;
+int wakeWrite = -1;
 
 void OnStopSignal(int signal) {
   // A thread of a library may get the signal; the main thread is the one
@@ -25,6 +30,12 @@ void OnStopSignal(int signal) {
     ::raise(signal);
   }
   caught = signal;
+  if (wakeWrite >= 0) {
+    const int savedErrno = errno;  // the interrupted code may be about to read it
+    const char note = 1;
+    [[maybe_unused]] const auto written = ::write(wakeWrite, &note, 1);
+    errno = savedErrno;
+  }
 }
 
 }  // namespace
@@ -32,6 +43,10 @@ void OnStopSignal(int signal) {
 void CatchStopSignals() {
   mainThread = ::gettid();
   mainPthread = ::pthread_self();
+  if (int ends[2]; wakeRead < 0 && ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wakeRead = ends[0];
+    wakeWrite = ends[1];
+  }
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
@@ -44,6 +59,8 @@ void CatchStopSignals() {
 }
 
 int StopSignal() { return caught; }
+
+int StopSignalDescriptor() { return wakeRead; }
 
 void EndIfStopped() {
   if (caught != 0) EndProgram(ExitCodeOfSignal(caught));

@@ -18,6 +18,11 @@ void CatchStopSignals();
 // The signal caught, 0 while none is.
 int StopSignal();
 
+// A descriptor that becomes readable once a signal is caught, for a wait
+// that no signal interrupts (a thread of its own can watch it and wake the
+// wait with an event). -1 before CatchStopSignals.
+int StopSignalDescriptor();
+
 // A signal has come: ends the run with exit code 128 + the signal.
 void EndIfStopped();
 

@@ -189,12 +189,47 @@ TEST(WindowSignal, EndsTheProgramByThatSignalWithTheRecordingWhole) {
     ASSERT_TRUE(code) << "the program did not end after the signal";
     EXPECT_EQ(*code, 128 + signal);
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - sent);
-    // A wait of the window looks at the signal at least once a second.
-    EXPECT_LE(took, kExitLimit + 1s) << "took " << took.count() << " us to end";
+    EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
     std::cout << "signal " << signal << ": ended " << took.count() << " us after it\n";
     const std::string text = gloamtest::ReadText(recording);
     EXPECT_TRUE(text.ends_with('\n')) << "a torn last line";
     EXPECT_EQ(platform::ParseReplay(text).errorLine, 0u);
+  }
+}
+
+// A game waiting for a click sleeps in the window's event wait with no
+// timeout at all; the signal still reaches it, as an event of its own.
+TEST(WindowSignal, EndsAGameAsleepWaitingForAClick) {
+  const Moment moment{"title", 0ms};
+  Stage stage;
+  SetUpStage(moment, stage);
+  if (IsSkipped() || HasFatalFailure()) return;
+  auto& [server, x, mark, dir] = stage;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    window::GameProcess game({Program(), "--data", (dir.Path() / "data").string()},
+                             server->Display(), (dir.Path() / "output.txt").string(),
+                             window::GameEnvironment());
+    const std::optional<window::WindowId> shown = x->FindGameWindow(game.Pid(), 20s);
+    ASSERT_TRUE(shown) << "no window appeared";
+    // A click hurries the title; the play screen then waits, long enough
+    // to have settled into the sleep.
+    const auto [cx, cy] = x->GameToWindow(*shown, 160, 100);
+    if (!x->MoveTo(*shown, cx, cy)) GTEST_SKIP() << "built without XTest";
+    std::this_thread::sleep_for(500ms);
+    x->Button(1, true);
+    std::this_thread::sleep_for(60ms);
+    x->Button(1, false);
+    ASSERT_FALSE(game.WaitUntil(Clock::now() + 2s)) << "the game ended by itself";
+    ::kill(game.Pid(), signal);
+    const auto sent = Clock::now();
+    Clock::time_point ended;
+    const std::optional<int> code = game.WaitUntil(sent + 10s, &ended);
+    ASSERT_TRUE(code) << "the sleeping game did not end after the signal";
+    EXPECT_EQ(*code, 128 + signal);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - sent);
+    EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
+    std::cout << "signal " << signal << " while asleep: ended " << took.count() << " us after it\n";
   }
 }
 

@@ -9,9 +9,17 @@
 //   gloam_window_probe latency PRESSES -- GAME ARGS...
 //       from a press on the Operate button (sent through XTest) to the
 //       frame in the window showing the button framed
+//   gloam_window_probe energy SECONDS -- GAME ARGS...
+//       the whole process's processor time, as a task manager counts it:
+//       during the title's walk, then SECONDS waiting on the play screen
+//       and SECONDS waiting in the start room
+//   gloam_window_probe sigterm RUNS -- GAME ARGS...
+//       from SIGTERM, sent while the game waits in the start room, to the
+//       end of the program
 //
 // The game must be started with the real mouse (no --replay) for idle and
 // latency. Times in milliseconds; figures on standard output.
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,6 +137,58 @@ int Idle(Session& s, double seconds, const std::vector<std::string>& game) {
   return 0;
 }
 
+double PercentOfACore(std::chrono::nanoseconds cpu, Clock::duration wall) {
+  return 100.0 * std::chrono::duration<double>(cpu).count() /
+         std::chrono::duration<double>(wall).count();
+}
+
+// The whole process's share of a core over a span, starting now.
+double WholeProcessOver(Session& s, Clock::duration span) {
+  const auto cpuBefore = s.game->CpuTime();
+  const auto before = Clock::now();
+  std::this_thread::sleep_for(span);
+  return PercentOfACore(s.game->CpuTime() - cpuBefore, Clock::now() - before);
+}
+
+int Energy(Session& s, double seconds, const std::vector<std::string>& game) {
+  Launch(s, game);
+  // The walk across takes about eight seconds; five of them are measured.
+  std::this_thread::sleep_for(500ms);
+  const double walk = WholeProcessOver(s, 5s);
+  ClickAt(s, 160, 100);
+  std::this_thread::sleep_for(1000ms);
+  const auto span =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const double playScreen = WholeProcessOver(s, span);
+  ClickAt(s, 160, 100);
+  std::this_thread::sleep_for(1000ms);
+  const double room = WholeProcessOver(s, span);
+  std::printf(
+      "energy: whole process, %% of one core: title walk %.2f%% (5 s), waiting on the play "
+      "screen %.3f%% and in the start room %.3f%% (%.0f s each)\n",
+      walk, playScreen, room, seconds);
+  Close(s);
+  return 0;
+}
+
+int Sigterm(Session& s, int runs, const std::vector<std::string>& game) {
+  std::vector<double> times;
+  for (int run = 0; run < runs; ++run) {
+    Launch(s, game);
+    IntoTheStartRoom(s);
+    ::kill(s.game->Pid(), SIGTERM);
+    const auto sent = Clock::now();
+    Clock::time_point ended;
+    if (!s.game->WaitUntil(sent + 5s, &ended)) Stop("the game did not end on SIGTERM");
+    times.push_back(Ms(ended - sent));
+    s.game.reset();
+  }
+  std::printf("sigterm: %d runs; SIGTERM to exit: median %.1f ms, fastest %.1f, slowest %.1f\n",
+              runs, Median(times), *std::min_element(times.begin(), times.end()),
+              *std::max_element(times.begin(), times.end()));
+  return 0;
+}
+
 int Latency(Session& s, int presses, const std::vector<std::string>& game) {
   Launch(s, game);
   IntoTheStartRoom(s);
@@ -164,7 +224,7 @@ int Latency(Session& s, int presses, const std::vector<std::string>& game) {
 
 int main(int argc, char** argv) {
   if (argc < 5 || std::string(argv[3]) != "--")
-    Stop("usage: gloam_window_probe startup|idle|latency N -- GAME ARGS...");
+    Stop("usage: gloam_window_probe startup|idle|latency|energy|sigterm N -- GAME ARGS...");
   const std::string mode = argv[1];
   const double amount = std::atof(argv[2]);
   const std::vector<std::string> game(argv + 4, argv + argc);
@@ -174,5 +234,7 @@ int main(int argc, char** argv) {
   if (mode == "startup") return Startup(s, static_cast<int>(amount), game);
   if (mode == "idle") return Idle(s, amount, game);
   if (mode == "latency") return Latency(s, static_cast<int>(amount), game);
+  if (mode == "energy") return Energy(s, amount, game);
+  if (mode == "sigterm") return Sigterm(s, static_cast<int>(amount), game);
   Stop("unknown mode");
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "backends/common/game_clock.h"
+
 namespace platform::sdl {
 
-SteadyClock::duration RefreshInterval(int refreshHz) {
+SteadyClock::duration PresentInterval(int refreshHz) {
   constexpr int kFallbackHz = 60;
   const int hz = refreshHz > 0 ? refreshHz : kFallbackHz;
-  return std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds{1}) / hz;
+  const auto refresh =
+      std::chrono::duration_cast<SteadyClock::duration>(std::chrono::seconds{1}) / hz;
+  return std::max<SteadyClock::duration>(refresh, std::chrono::milliseconds{kMsPerTick});
 }
 
 bool PresentDue(bool changed, SteadyClock::time_point now, SteadyClock::time_point lastPresent,

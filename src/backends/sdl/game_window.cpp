@@ -29,7 +29,7 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int hei
 GameWindow::GameWindow(const WindowStart& start)
     : squarePixels_(start.squarePixels),
       integerScaling_(start.integerScaling),
-      refreshInterval_(sdl::RefreshInterval(0)) {
+      presentInterval_(sdl::PresentInterval(0)) {
   // The click that brings the window to the front is a click in the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   const Rect usable = UsableDesktop();
@@ -63,7 +63,7 @@ GameWindow::GameWindow(const WindowStart& start)
     maxFactor_ = std::max(limit, 1);
   }
   if (!RecreateTextures()) ThrowSdlError();
-  UpdateRefreshInterval();
+  UpdatePresentInterval();
 }
 
 GameWindow::~GameWindow() { SDL_ShowCursor(SDL_ENABLE); }
@@ -99,12 +99,12 @@ bool GameWindow::RecreateTextures() {
   return picture_ != nullptr;
 }
 
-void GameWindow::UpdateRefreshInterval() {
+void GameWindow::UpdatePresentInterval() {
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(window_.get());
   const int hz =
       display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
-  refreshInterval_ = sdl::RefreshInterval(hz);
+  presentInterval_ = sdl::PresentInterval(hz);
 }
 
 Size GameWindow::WindowPoints() const {

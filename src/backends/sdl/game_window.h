@@ -40,8 +40,8 @@ class GameWindow {
   // if the picture's texture cannot be made again.
   bool RecreateTextures();
   // The display may have changed: read its refresh rate again.
-  void UpdateRefreshInterval();
-  SteadyClock::duration RefreshInterval() const { return refreshInterval_; }
+  void UpdatePresentInterval();
+  SteadyClock::duration PresentInterval() const { return presentInterval_; }
 
   // The game pixel under a window point, clamped to the picture.
   GamePoint ToGame(int mouseX, int mouseY) const;
@@ -70,7 +70,7 @@ class GameWindow {
   bool canTarget_ = false;
   int maxFactor_ = 1;
   int systemPointer_ = -1;  // SDL_ENABLE / SDL_DISABLE as last set
-  SteadyClock::duration refreshInterval_;
+  SteadyClock::duration presentInterval_;
 };
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <thread>
 #include <utility>
@@ -19,12 +20,10 @@ using std::chrono::milliseconds;
 
 // A waiting game polls without pausing. Each idle query gives the processor
 // back for a millisecond; once nothing has moved, paused or been drawn for a
-// while, it sleeps in SDL's event wait, woken by the next event of the window
-// or the mouse. A live game's clock only counts queries, so the long sleep
-// costs it nothing. SDL's wait goes on through a stop signal, so it wakes
-// four times a second to look for one.
+// while, it sleeps in SDL's event wait until the next event of the window or
+// the mouse, a stop signal's (StopWake) or the window's next chore. A live
+// game's clock only counts queries, so the long sleep costs it nothing.
 constexpr milliseconds kIdleWait{1};
-constexpr milliseconds kSettledWait{250};
 
 // How often the end of a game looks whether the voice is done.
 constexpr milliseconds kSpeechEndPoll{20};
@@ -120,8 +119,8 @@ void SdlPlatform::IdleWait() {
     return;
   }
   const auto chore = NextChore();
-  WaitForEvent(chore ? std::clamp<SteadyClock::duration>(*chore - now, kIdleWait, kSettledWait)
-                     : SteadyClock::duration{kSettledWait});
+  WaitForEvent(chore ? std::optional{std::max<SteadyClock::duration>(*chore - now, kIdleWait)}
+                     : std::nullopt);
 }
 
 void SdlPlatform::Pause(std::uint16_t ticks) {
@@ -224,13 +223,14 @@ void SdlPlatform::HandlePointerEvent(const SDL_Event& event) {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
   if (foreignClose_.Destroys(event)) EndProgram(0);
+  if (stopWake_.Is(event)) EndIfStopped();
   switch (event.type) {
     case SDL_QUIT: EndProgram(0);
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: EndProgram(0);
         case SDL_WINDOWEVENT_MOVED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdateRefreshInterval(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdatePresentInterval(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           KeepWindowSize();
           shown_.Forget();
@@ -274,16 +274,19 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void SdlPlatform::WaitForEvent(SteadyClock::duration longest) {
-  const auto ms = std::chrono::duration_cast<milliseconds>(longest).count();
-  if (ms <= 0) {
-    if (longest > SteadyClock::duration::zero()) std::this_thread::sleep_for(longest);
+void SdlPlatform::WaitForEvent(std::optional<SteadyClock::duration> longest) {
+  SDL_Event event;
+  if (!longest) {
+    if (SDL_WaitEvent(&event) != 0) HandleEvent(event);
     return;
   }
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(ms, 1000))) != 0) {
-    HandleEvent(event);
+  const auto ms = std::chrono::duration_cast<milliseconds>(*longest).count();
+  if (ms <= 0) {
+    if (*longest > SteadyClock::duration::zero()) std::this_thread::sleep_for(*longest);
+    return;
   }
+  const auto timeout = std::min<long long>(ms, std::numeric_limits<int>::max());
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout)) != 0) HandleEvent(event);
 }
 
 void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
@@ -294,14 +297,14 @@ void SdlPlatform::SleepUntil(SteadyClock::time_point deadline) {
     if (now >= deadline) return;
     const auto left = deadline - now;
     WaitForEvent(UntilPresentDue(PictureChanged(shown_, pointer_), now, lastPresent_,
-                                 window_.RefreshInterval(), left));
+                                 window_.PresentInterval(), left));
   }
 }
 
 bool SdlPlatform::PresentIfDue() {
   if (!PictureChanged(shown_, pointer_)) return false;
   const auto now = SteadyClock::now();
-  if (!PresentDue(true, now, lastPresent_, window_.RefreshInterval())) return false;
+  if (!PresentDue(true, now, lastPresent_, window_.PresentInterval())) return false;
   window_.Present(shown_.Take(PictureNow(pointer_)));
   lastPresent_ = now;
   idle_.Stir(now);

@@ -1,7 +1,7 @@
 #pragma once
 // The Platform of a run in a window. Every wait of the game (a mouse query,
 // a pause, a click) handles the window's events and shows what the game drew
-// since the last wait, at most once per display refresh.
+// since the last wait, at most once per display refresh and game tick.
 #include <SDL.h>
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "backends/sdl/foreign_close.h"
 #include "backends/sdl/game_window.h"
 #include "backends/sdl/sdl_handles.h"
+#include "backends/sdl/stop_wake.h"
 
 namespace platform::sdl {
 
@@ -61,8 +62,9 @@ class SdlPlatform final : public BackendBase {
   void HandleEvent(const SDL_Event& event);
   // A press, release or move of the mouse or a finger, for the press rule.
   void HandlePointerEvent(const SDL_Event& event);
-  // Waits for an event at most this long, handling it.
-  void WaitForEvent(SteadyClock::duration longest);
+  // Waits for an event at most this long (with none, until one comes),
+  // handling it.
+  void WaitForEvent(std::optional<SteadyClock::duration> longest);
   // The window's own timers: a settings save falling due, the title put back.
   std::optional<SteadyClock::time_point> NextChore() const;
   void DoChoresDue();
@@ -71,12 +73,13 @@ class SdlPlatform final : public BackendBase {
   void KeepWindowSize();
   // Sleeps until the deadline, keeping the window alive meanwhile.
   void SleepUntil(SteadyClock::time_point deadline);
-  // Shows a changed picture if a refresh has passed; true if it did.
+  // Shows a changed picture if a refresh and a tick have passed; true if it did.
   bool PresentIfDue();
   // Shows a line in the title bar for a while.
   void SayInTitle(const std::string& line);
 
   SdlSession session_;              // first in, last out: video ends after everything else
+  StopWake stopWake_;               // a stop signal's event, for waits with no timeout
   ForeignCloseWatch foreignClose_;  // outlives the window, to take its last errors
   GameWindow window_;
   ClickPlayer click_;

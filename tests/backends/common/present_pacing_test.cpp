@@ -7,22 +7,25 @@ namespace {
 
 using std::chrono::milliseconds;
 
-TEST(RefreshInterval, FromTheDisplayOrSixtyHertz) {
-  EXPECT_EQ(RefreshInterval(60), RefreshInterval(0));
-  EXPECT_EQ(RefreshInterval(-1), RefreshInterval(0));
-  EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(RefreshInterval(0)).count(),
-            16666);
-  EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(RefreshInterval(144)).count(),
-            6944);
+TEST(PresentInterval, ARefreshOfTheDisplayOrSixtyHertzButNeverLessThanATick) {
+  const struct {
+    int hz;
+    long long us;
+  } cases[] = {{0, 20000}, {-1, 20000}, {60, 20000}, {144, 20000}, {50, 20000}, {30, 33333}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::microseconds>(PresentInterval(c.hz)).count(),
+              c.us)
+        << c.hz << " Hz";
+  }
 }
 
-TEST(PresentDue, OnlyChangesAndAtMostOncePerRefresh) {
+TEST(PresentDue, OnlyChangesAndAtMostOncePerTick) {
   const SteadyClock::time_point last{milliseconds{1000}};
-  const auto interval = RefreshInterval(60);
+  const auto interval = PresentInterval(60);
   EXPECT_FALSE(PresentDue(false, last + milliseconds{500}, last, interval));
   EXPECT_FALSE(PresentDue(true, last, last, interval));
-  EXPECT_FALSE(PresentDue(true, last + milliseconds{16}, last, interval));
-  EXPECT_TRUE(PresentDue(true, last + milliseconds{17}, last, interval));
+  EXPECT_FALSE(PresentDue(true, last + milliseconds{19}, last, interval));
+  EXPECT_TRUE(PresentDue(true, last + milliseconds{20}, last, interval));
   EXPECT_TRUE(PresentDue(true, last + milliseconds{5000}, last, interval));
 }
 
