@@ -18,8 +18,12 @@ def main(argv):
     run = subprocess.run([*argv[3:], '-sASYNCIFY_ADVISE'], text=True, stdout=subprocess.PIPE,
                          stderr=subprocess.STDOUT)
     lines = run.stdout.splitlines()
-    advice = [line for line in lines if line.startswith('[asyncify]')]
-    others = [line for line in lines if not line.startswith('[asyncify]')]
+    # wasm-opt's threads write the advice, at times into each other's lines.
+    def is_advice(line):
+        return '[asyncify]' in line or 'can change the state' in line
+
+    advice = [line for line in lines if is_advice(line)]
+    others = [line for line in lines if not is_advice(line)]
     instrumented = sum(1 for line in advice if line.endswith('only-list to 1'))
     unknown = [line for line in others if 'non-existing function name' in line]
     if others:

@@ -420,6 +420,15 @@ var Gloam = (function () {
     });
   };
 
+  // ---- The program: one character a byte (see tools/web/embed_wasm.py),
+  // a few moved up by 256.
+  if (typeof gloamWasm === 'string') {
+    const bytes = new Uint8Array(gloamWasm.length);
+    for (let i = 0; i < bytes.length; ++i) bytes[i] = gloamWasm.charCodeAt(i) & 255;
+    Module['wasmBinary'] = bytes;
+    gloamWasm = null;
+  }
+
   // ---- The command line the page gives the game.
   // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the
   // wall clock as a window does. Reading aloud is on where the browser can

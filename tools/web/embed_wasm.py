@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Carries the page's program in its one HTML file as text a compressor can
+see through: each byte of the wasm is one character of a string (a few that
+a script may not hold as they are moved up by 256), where emcc writes
+base64, which hides the bytes from gzip and brotli. The page turns the
+string back into the bytes (gloamWasm, in page.js).
+
+  embed_wasm.py PAGE.html"""
+import base64
+import re
+import sys
+
+# NUL (the HTML parser replaces it), the line ends, the quote and the
+# backslash of a string, and '<' (no "</script>" inside the string).
+MOVED = {0x00, 0x0A, 0x0D, 0x22, 0x3C, 0x5C}
+URI = re.compile(r'wasmBinaryFile="data:application/octet-stream;base64,([A-Za-z0-9+/=]*)"')
+
+
+def main(page):
+    with open(page, encoding='utf-8') as file:
+        html = file.read()
+    found = URI.search(html)
+    if found is None:
+        sys.exit(f'embed_wasm.py: no base64 wasm in {page} (already embedded?)')
+    wasm = base64.b64decode(found.group(1))
+    text = ''.join(chr(b + 256) if b in MOVED else chr(b) for b in wasm)
+    html = html[:found.start()] + 'wasmBinaryFile=""' + html[found.end():]
+    script = html.index('<script>') + len('<script>')
+    html = html[:script] + 'var gloamWasm="' + text + '";' + html[script:]
+    with open(page, 'w', encoding='utf-8') as file:
+        file.write(html)
+
+
+if __name__ == '__main__':
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(sys.argv[1])
