@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const {after, before, test} = require('node:test');
 const config = require('./support/config');
-const {launch, canvasPixels, settle, pressAt} = require('./support/browser');
+const {launch, canvasPixels, pictureBox, settle, pressAt} = require('./support/browser');
 
 const START = [160, 100];
 let browser;
@@ -67,13 +67,30 @@ test('giving up by hand shows the credit line and Play again starts a new game',
   }
 });
 
-test('the canvas fills the page in both orientations, at the screen\'s own density', async () => {
+test('the picture fills the page\'s letterbox in both orientations, at the screen\'s own density, ' +
+     'drawn at a whole multiple', async () => {
   for (const viewport of [{width: 390, height: 844}, {width: 844, height: 390}]) {
     const {context, page} = await openPage({viewport, deviceScaleFactor: 2});
     try {
       await page.waitForFunction(() => Gloam.firstPictureAt !== null);
       const size = await page.evaluate(() => Gloam.canvasPixels());
       assert.deepEqual(size, {width: viewport.width * 2, height: viewport.height * 2});
+      // The compositor scales the canvas the rest of the way: it stands in
+      // the letterbox, and holds the picture sharp at a whole multiple.
+      const canvas = await page.evaluate(() => {
+        const c = document.getElementById('screen');
+        const r = c.getBoundingClientRect();
+        return {x: r.x, y: r.y, width: r.width, height: r.height, pixels: [c.width, c.height]};
+      });
+      const box = await pictureBox(page);
+      for (const side of ['x', 'y', 'width', 'height']) {
+        assert.ok(Math.abs(canvas[side] - box[side]) <= 1, `the canvas's ${side} is ${canvas[side]}, ` +
+                  `the letterbox's ${box[side]}`);
+      }
+      const factor = canvas.pixels[0] / 320;
+      assert.ok(Number.isInteger(factor) && factor >= 1, `canvas ${canvas.pixels}`);
+      assert.equal(canvas.pixels[1], 200 * factor);
+      assert.ok(320 * factor <= box.width * 2, 'the multiple is larger than the letterbox');
     } finally {
       await context.close();
     }

@@ -5,7 +5,8 @@
 var Gloam = (function () {
   'use strict';
 
-  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');  // the whole page: pointer and bars
+  const canvas = document.getElementById('screen');  // the picture alone
   const message = document.getElementById('message');
   const fullscreenButton = document.getElementById('fullscreen');
   const ending = document.getElementById('ending');
@@ -36,13 +37,13 @@ var Gloam = (function () {
   };
 
   // ---- Waking the game: a pointer event, a change of the page, a frame.
-  let wakeGame = null, wakeFrame = 0, wakeTimer = 0;
+  // Nothing else: a game waiting for a click sleeps until one comes.
+  let wakeGame = null, wakeFrame = 0;
   function wake() {
     if (!wakeGame) return;
     const resolve = wakeGame;
     wakeGame = null;
     cancelAnimationFrame(wakeFrame);
-    clearTimeout(wakeTimer);
     resolve();
   }
   page.waitForInput = function (orNextFrame) {
@@ -51,7 +52,6 @@ var Gloam = (function () {
       // Hidden, the game waits for the page to show again, and nothing else.
       if (restsWhileHidden && document.hidden) return;
       if (orNextFrame) wakeFrame = requestAnimationFrame(wake);
-      wakeTimer = setTimeout(wake, 1000);
     });
   };
   page.sleep = function (milliseconds) {
@@ -82,46 +82,44 @@ var Gloam = (function () {
     wake();
   });
 
-  // ---- The picture: 320 x 200, then a whole multiple (sharp), then
-  // smoothly into the letterbox the game's own geometry gives.
+  // ---- The picture: 320 x 200, drawn sharp at a whole multiple into the
+  // canvas, which stands in the letterbox the game's own geometry gives; the
+  // compositor scales it smoothly the rest of the way (linear, as the window
+  // does), and the black bars are the page's own. So a frame redraws only
+  // the picture, never the whole page.
   const picture = document.createElement('canvas');
   picture.width = 320;
   picture.height = 200;
   const pictureContext = picture.getContext('2d');
   const image = pictureContext.createImageData(320, 200);
   const pixels = new Uint32Array(image.data.buffer);
-  const sharp = document.createElement('canvas');
-  const sharpContext = sharp.getContext('2d');
+  let area = {width: 1, height: 1};  // the page in device pixels
   let layout = null, anyFrame = false;
 
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-    }
+    area = {width: Math.max(1, Math.round(stage.clientWidth * ratio)),
+            height: Math.max(1, Math.round(stage.clientHeight * ratio))};
     if (typeof Module._gloam_layout !== 'function' || !runtimeInitialized) return;
-    const at = Module._gloam_layout(width, height) >> 2;
+    const at = Module._gloam_layout(area.width, area.height) >> 2;
     layout = {x: HEAP32[at], y: HEAP32[at + 1], width: HEAP32[at + 2], height: HEAP32[at + 3],
               factor: HEAP32[at + 4]};
-    if (sharp.width !== 320 * layout.factor) {
-      sharp.width = 320 * layout.factor;
-      sharp.height = 200 * layout.factor;
+    if (canvas.width !== 320 * layout.factor || canvas.height !== 200 * layout.factor) {
+      canvas.width = 320 * layout.factor;
+      canvas.height = 200 * layout.factor;
     }
+    const style = canvas.style;
+    style.left = layout.x / ratio + 'px';
+    style.top = layout.y / ratio + 'px';
+    style.width = layout.width / ratio + 'px';
+    style.height = layout.height / ratio + 'px';
   }
 
   function draw() {
     if (!layout) fit();
     if (!layout || !anyFrame) return;
-    sharpContext.imageSmoothingEnabled = false;
-    sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
-    context.fillStyle = '#000';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'low';  // linear, as the window scales: no ringing
-    context.drawImage(sharp, layout.x, layout.y, layout.width, layout.height);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, 0, canvas.width, canvas.height);
   }
 
   // frame: the address of 64000 ARGB words (0xAARRGGBB) in the game's memory.
@@ -140,7 +138,7 @@ var Gloam = (function () {
     draw();
   };
 
-  page.canvasPixels = function () { return {width: canvas.width, height: canvas.height}; };
+  page.canvasPixels = function () { return {width: area.width, height: area.height}; };
 
   function relayout() {
     fit();
@@ -148,7 +146,7 @@ var Gloam = (function () {
     wake();
   }
   window.addEventListener('resize', relayout);
-  if (typeof ResizeObserver === 'function') new ResizeObserver(relayout).observe(canvas);
+  if (typeof ResizeObserver === 'function') new ResizeObserver(relayout).observe(stage);
 
   // ---- The pointer: mouse and pen as buttons, fingers as they touch (the
   // game makes buttons of them). Moves between two looks of the game
@@ -156,10 +154,10 @@ var Gloam = (function () {
   const kDown = 0, kMove = 1, kUp = 2;
   const pointerEvents = [];
   function queuePointer(event, type, buttons) {
-    // In the canvas's own pixels, finer than CSS pixels on a dense screen.
-    const box = canvas.getBoundingClientRect();
-    const e = {x: Math.floor((event.clientX - box.left) * canvas.width / box.width),
-               y: Math.floor((event.clientY - box.top) * canvas.height / box.height),
+    // In the page's device pixels, finer than CSS pixels on a dense screen.
+    const box = stage.getBoundingClientRect();
+    const e = {x: Math.floor((event.clientX - box.left) * area.width / box.width),
+               y: Math.floor((event.clientY - box.top) * area.height / box.height),
                buttons: buttons & 7, touch: event.pointerType === 'touch', type: type,
                finger: event.pointerId, time: performance.now()};
     const last = pointerEvents[pointerEvents.length - 1];
@@ -177,20 +175,20 @@ var Gloam = (function () {
     if (e) e.age = Math.max(0, Math.round(performance.now() - e.time));
     return e;
   };
-  page.showSystemPointer = function (shown) { canvas.style.cursor = shown ? 'default' : 'none'; };
+  page.showSystemPointer = function (shown) { stage.style.cursor = shown ? 'default' : 'none'; };
 
-  canvas.addEventListener('pointerdown', function (event) {
+  stage.addEventListener('pointerdown', function (event) {
     event.preventDefault();
     unlockSound();
-    if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
+    if (stage.setPointerCapture) stage.setPointerCapture(event.pointerId);
     queuePointer(event, kDown, event.buttons || 1);
   });
-  canvas.addEventListener('pointermove', function (event) {
+  stage.addEventListener('pointermove', function (event) {
     queuePointer(event, kMove, event.buttons);
   });
-  canvas.addEventListener('pointerup', function (event) { queuePointer(event, kUp, event.buttons); });
-  canvas.addEventListener('pointercancel', function (event) { queuePointer(event, kUp, 0); });
-  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  stage.addEventListener('pointerup', function (event) { queuePointer(event, kUp, event.buttons); });
+  stage.addEventListener('pointercancel', function (event) { queuePointer(event, kUp, 0); });
+  stage.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
   // ---- The click: WebAudio, allowed once the player has pressed. The
   // sound rests while the game is quiet (a running context costs processor

@@ -37,11 +37,11 @@ async function playInPage(browser, pageUrl, name, {query = '', initScript = null
   }
 }
 
-// The picture's rectangle in CSS pixels: the largest 4:3 inside the canvas.
+// The picture's rectangle in CSS pixels: the largest 4:3 inside the page.
 async function pictureBox(page) {
   const size = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    return {width: c.clientWidth, height: c.clientHeight};
+    const stage = document.getElementById('stage');
+    return {width: stage.clientWidth, height: stage.clientHeight};
   });
   const width = Math.min(size.width, size.height * 4 / 3);
   const height = width * 3 / 4;
@@ -57,15 +57,14 @@ async function screenPoint(page, gx, gy) {
 // The canvas read back at the middle of every game pixel: 192,000 RGB bytes.
 async function canvasPixels(page) {
   const b64 = await page.evaluate(() => {
+    // The canvas holds the picture alone, at a whole multiple.
     const c = document.getElementById('screen');
     const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    const width = Math.min(c.width, c.height * 4 / 3), height = width * 3 / 4;
-    const left = (c.width - width) / 2, top = (c.height - height) / 2;
     const rgb = new Uint8Array(320 * 200 * 3);
     for (let gy = 0; gy < 200; ++gy) {
-      const y = Math.floor(top + (gy + 0.5) * height / 200);
+      const y = Math.floor((gy + 0.5) * c.height / 200);
       for (let gx = 0; gx < 320; ++gx) {
-        const x = Math.floor(left + (gx + 0.5) * width / 320);
+        const x = Math.floor((gx + 0.5) * c.width / 320);
         const at = (y * c.width + x) * 4, to = (gy * 320 + gx) * 3;
         rgb[to] = data[at];
         rgb[to + 1] = data[at + 1];
@@ -104,4 +103,5 @@ async function pressAt(page, [gx, gy], how = 'tap') {
   await settle(page);
 }
 
-module.exports = {launch, launchProfile, playInPage, screenPoint, canvasPixels, settle, pressAt};
+module.exports = {launch, launchProfile, playInPage, pictureBox, screenPoint, canvasPixels, settle,
+                  pressAt};
