@@ -8,6 +8,7 @@
 #include "game/read_aloud.h"
 #include "game/rooms/rooms.h"
 #include "game/screen_layout.h"
+#include "game/targets.h"
 #include "game/title.h"
 #include "gfx/surface.h"
 #include "platform/platform.h"
@@ -95,15 +96,19 @@ void ReadCommand() {
   gameState.firstObject = NoObject;
   gameState.secondObject = NoObject;
 
+  Offer(Choice::Verb);
   while (gameState.verb == NoVerb) TryVerb();
   platform::Click();
   // No wait for a release: a press held from the verb picks what it moves onto.
+  Offer(Choice::Object);
   gameState.firstObject = PickObject();
   if (gameState.verb == Use) {
     platform::Click();
     WaitUntilNoButton();  // one press never fills both objects
+    Offer(Choice::Object);
     gameState.secondObject = PickObject();
   }
+  OfferNothing();
   platform::Click();
 
   if (gameState.verb == Take && gameState.firstObject > Hotspot4) {

@@ -12,6 +12,7 @@
 #include "game/read_aloud.h"
 #include "game/screen_layout.h"
 #include "game/startup.h"
+#include "game/targets.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
@@ -41,6 +42,7 @@ void GiveUpEnding() {
   SetLine(2, "ANOTHER DAY");
   SetLine(4, "PRESS MOUSE BUTTON TO END");
   ShowMessages();
+  Offer(Choice::End);
   WaitUntilNoButton();
   WaitUntilButton();
   QuitProgram();
@@ -100,6 +102,7 @@ void WinEnding() {
   constexpr std::string_view kPrompt = "PRESS MOUSE BOTTON TO END";
   gfx::DrawText(10, 55, kPrompt);
   SayLines(std::span(&kPrompt, 1));
+  Offer(Choice::End);
   WaitUntilButton();  // a button already held ends it at once
   gfx::ClearScreen();
   QuitProgram();

@@ -58,13 +58,24 @@ void SayAnswer(const std::array<MessageLine, kMessageLines>& panel) {
   Say(lines);
 }
 
-void SayVerb(Verb verb) {
+std::string_view VerbWord(Verb verb) {
   switch (verb) {
-    case Verb::Operate: SayOne("OPERATE", Kind::Pick); break;
-    case Verb::Take: SayOne("TAKE", Kind::Pick); break;
-    case Verb::Use: SayOne("USE", Kind::Pick); break;
+    case Verb::Operate: return "OPERATE";
+    case Verb::Take: return "TAKE";
+    case Verb::Use: return "USE";
     case Verb::NoVerb: break;
   }
+  return {};
+}
+
+void SayVerb(Verb verb) {
+  if (verb != Verb::NoVerb) SayOne(VerbWord(verb), Kind::Pick);
+}
+
+platform::Utterance NameOf(std::string_view text) {
+  const std::span<const std::string_view> lines(&text, 1);
+  if (text.empty()) return {};
+  return platform::Utterance{ShownText(lines), SpokenText(lines), Kind::Text};
 }
 
 // The labels that travel leave their rows empty, and after the throw the

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "platform/platform.h"
 
 namespace game {
 
@@ -23,5 +24,9 @@ void SayPlayScreen();
 
 // The label shown for the object as the game stands ("" for an empty row).
 std::string_view ShownLabel(ObjectId object);
+// The verb's word as its button means it: "OPERATE", "TAKE", "USE".
+std::string_view VerbWord(Verb verb);
+// One word or label to read aloud as a name; an empty text is silent.
+platform::Utterance NameOf(std::string_view text);
 
 }  // namespace game

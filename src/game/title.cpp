@@ -5,6 +5,7 @@
 #include "game/game_state.h"
 #include "game/mouse_waits.h"
 #include "game/read_aloud.h"
+#include "game/targets.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
 #include "platform/platform.h"
@@ -22,6 +23,7 @@ void TitleSequence() {
   constexpr AssetRow kWalker = RowOf(Asset::spriteWalker);
   std::int16_t& x = gameState.walkerX;
   x = kWalker.x1;
+  Offer(Choice::Begin);  // a press hurries the walk
   do {
     ++x;
     gfx::DrawBlock(x, kWalker.y1, spriteWalker);
@@ -36,6 +38,7 @@ void TitleSequence() {
   std::int16_t& y = gameState.walkerY;
   y = kWalker.y1;
   WaitUntilNoButton();
+  Offer(Choice::Begin);
   do {
     --y;
     gfx::DrawBlock(x, y, spriteWalker);
@@ -56,6 +59,7 @@ void EnterPlayScreen() {
   gameState.room = RoomId::StartRoom;
   // The press that ended the title does not dismiss the play screen.
   WaitUntilNoButton();
+  Offer(Choice::Begin);
   WaitUntilButton();
   gfx::DrawBlock(0, 0, picStartRoom);
   gfx::ShowCursor();

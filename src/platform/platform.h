@@ -5,6 +5,7 @@
 // src/backends/) implements it; the game cannot tell which one runs.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/screen.h"
@@ -21,6 +22,18 @@ struct Utterance {
   std::string shown;
   std::string spoken;
   Kind kind = Kind::Text;
+};
+
+// Something the player can choose where the game waits, for play without a
+// pointer: its area (inclusive), the buttons a press on it holds and its
+// name as read aloud (an empty name is silent). A choice is a press and a
+// release at the area's centre, so the game sees a mouse.
+struct Target {
+  std::int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::uint16_t buttons = 1;
+  Utterance name;
+  std::uint16_t CentreX() const { return static_cast<std::uint16_t>((x1 + x2) / 2); }
+  std::uint16_t CentreY() const { return static_cast<std::uint16_t>((y1 + y2) / 2); }
 };
 
 class Platform {
@@ -57,6 +70,10 @@ class Platform {
   // Reads aloud beside the game, if reading aloud is on: returns at once and
   // changes nothing the game sees.
   virtual void Say(const Utterance& utterance) = 0;
+
+  // What the game is waiting for the player to choose among, until the next
+  // offer; none while it is busy. Changes nothing the game sees.
+  virtual void Offer(std::span<const Target> targets) = 0;
 };
 
 // The one backend of this run. Install before the game starts.
@@ -79,5 +96,6 @@ void UploadDacPalette(const DacPalette& palette);
 void MessagesShown();
 void QuitBegins();
 void Say(const Utterance& utterance);
+void Offer(std::span<const Target> targets);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,12 @@ class ProbeBackend : public platform::ReplayBackend {
   std::uint16_t MouseButtons() override;
   void Click() override { ++clicks; }
   void MessagesShown() override;
+  void Offer(std::span<const platform::Target> targets) override {
+    offers.emplace_back(targets.begin(), targets.end());
+  }
 
   std::vector<std::uint16_t> pauses;
+  std::vector<std::vector<platform::Target>> offers;  // what the game offered, in turn
   int clicks = 0;
   std::vector<Shown> shown;
   // Called as a pause or a button query begins, and once an answer is shown.

@@ -6,14 +6,17 @@ namespace platform {
 
 PictureState BackendBase::PictureNow(GamePoint pointer) const {
   return PictureState{Screen(), Palette(),
-                      ArrowShown() ? std::optional<GamePoint>{pointer} : std::nullopt};
+                      ArrowShown() ? std::optional<GamePoint>{pointer} : std::nullopt,
+                      GraphicsMode() ? pointerless_.Highlight() : std::nullopt};
 }
 
 BackendBase::BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
-                         std::unique_ptr<ReadAloud> readAloud)
+                         std::unique_ptr<ReadAloud> readAloud,
+                         std::optional<SteadyClock::duration> scanStep)
     : mouse_(std::move(mouse)),
       screenshots_(std::move(screenshots)),
-      readAloud_(std::move(readAloud)) {
+      readAloud_(std::move(readAloud)),
+      pointerless_(scanStep) {
   // The backend is never moved: it lives on the heap from here to its end.
   mouse_.OnBegin([this] {
     if (readAloud_) readAloud_->Start();

@@ -2,13 +2,15 @@
 // What every backend keeps the same way: the mouse contract every query and
 // pause goes through, the screen the game draws into and the palette last
 // uploaded, the pointer's show and hide, graphics mode, the screenshots
-// taken at the game's two points, and reading aloud. A backend adds how it answers a query,
+// taken at the game's two points, reading aloud, and the targets the game
+// offers for play without a pointer. A backend adds how it answers a query,
 // pauses, clicks and shows the picture.
 #include <cstdint>
 #include <memory>
 
 #include "backends/common/game_clock.h"
 #include "backends/common/mouse_contract.h"
+#include "backends/common/pointerless_input.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/screenshot_sink.h"
 #include "backends/common/shown_picture.h"
@@ -39,6 +41,9 @@ class BackendBase : public Platform {
     mouse_.GameFinished();
   }
   void Say(const Utterance& utterance) override;
+  void Offer(std::span<const Target> targets) override {
+    pointerless_.Offer(targets, SteadyClock::now());
+  }
 
   // What the game has set, as the backend shows it and tests read it.
   const Surface& Screen() const { return *screen_; }
@@ -53,9 +58,10 @@ class BackendBase : public Platform {
 
  protected:
   // screenshots may be null: no screenshots are taken; readAloud may be
-  // null: nothing is read aloud.
+  // null: nothing is read aloud; scanStep: one-switch scanning at this step.
   BackendBase(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
-              std::unique_ptr<ReadAloud> readAloud = nullptr);
+              std::unique_ptr<ReadAloud> readAloud = nullptr,
+              std::optional<SteadyClock::duration> scanStep = std::nullopt);
 
   // One MouseX, MouseY or MouseButtons query, answered through Mouse().
   virtual MouseState Query() = 0;
@@ -67,7 +73,7 @@ class BackendBase : public Platform {
   void EndIfReplayRanOut();
   void TakeScreenshot();
   // The picture to show: what the game has drawn, with our arrow at pointer
-  // while the game shows the pointer.
+  // while the game shows the pointer, and the highlight while it is shown.
   PictureState PictureNow(GamePoint pointer) const;
   // Whether it differs from what was shown last; never outside graphics mode.
   bool PictureChanged(const ShownPicture& shown, GamePoint pointer) const {
@@ -75,6 +81,10 @@ class BackendBase : public Platform {
   }
   // Whether the last input was a finger, rather than a mouse or a pen.
   void TouchInput(bool touch);
+  // The keys, the controller and the switch: the backend hands them in and
+  // puts the choices on its pointer's path.
+  PointerlessInput& Pointerless() { return pointerless_; }
+  const PointerlessInput& Pointerless() const { return pointerless_; }
   // The R key.
   void ToggleReadAloud();
   bool ReadingAloud() const { return readAloud_ && readAloud_->On(); }
@@ -90,6 +100,7 @@ class BackendBase : public Platform {
   MouseContract mouse_;
   std::unique_ptr<ScreenshotSink> screenshots_;
   std::unique_ptr<ReadAloud> readAloud_;
+  PointerlessInput pointerless_;
   std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
   DacPalette palette_{};
   bool cursorShown_ = false;

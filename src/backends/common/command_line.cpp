@@ -31,11 +31,14 @@ constexpr std::string_view kUsage =
     "  --quiet            start without reading aloud\n"
     "  --speech-log FILE  write each thing read aloud to FILE, one line with its time\n"
     "  --speech-drops FILE  write each thing the voice dropped or cut to FILE\n"
+    "  --switch-scan[=S]  one switch: the highlight steps on every S seconds (default 2)\n"
+    "                     and Space, Enter, a controller button or a press chooses\n"
     "  -h, --help         show this text\n"
     "  -V, --version      show the version\n"
     "  (--scale=3 and --data=DIR work as well)\n"
     "keys: F11 or Alt+Enter fullscreen, Escape leave fullscreen, F12 save a picture,\n"
-    "      R read aloud or quiet\n";
+    "      R read aloud or quiet; without a pointer: arrows, Tab and Shift+Tab move,\n"
+    "      Enter or Space chooses, Backspace or Escape answers \"end\" to the quit question\n";
 
 CommandLine Reject(std::string error) {
   CommandLine rejected;
@@ -47,6 +50,30 @@ CommandLine Reject(std::string error) {
 }  // namespace
 
 std::string_view UsageText() { return kUsage; }
+
+std::optional<int> ScanStepMs(std::string_view seconds) {
+  const auto point = seconds.find('.');
+  const std::string_view whole = seconds.substr(0, point);
+  const std::string_view part =
+      point == seconds.npos ? std::string_view{} : seconds.substr(point + 1);
+  if (whole.empty() || part.size() > 3 || (point != seconds.npos && part.empty()))
+    return std::nullopt;
+  int s = 0;
+  if (std::from_chars(whole.data(), whole.data() + whole.size(), s).ptr !=
+          whole.data() + whole.size() ||
+      s > kLongestScanMs / 1000) {
+    return std::nullopt;
+  }
+  int ms = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char c = i < part.size() ? part[i] : '0';
+    if (c < '0' || c > '9') return std::nullopt;
+    ms = ms * 10 + (c - '0');
+  }
+  const int total = s * 1000 + ms;
+  if (total < kShortestScanMs || total > kLongestScanMs) return std::nullopt;
+  return total;
+}
 std::string VersionLine() { return std::string("gloambeast ") + GLOAM_VERSION; }
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args) {
@@ -103,6 +130,16 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       rejected = flag(options.readAloud);
     } else if (arg == "--quiet") {
       rejected = flag(options.quiet);
+    } else if (arg == "--switch-scan") {
+      // The step only after an equals sign: a bare --switch-scan takes no value.
+      const auto step = attached ? ScanStepMs(*attached) : std::optional<int>{kDefaultScanMs};
+      if (options.switchScanMs) {
+        rejected = Reject("--switch-scan given twice");
+      } else if (!step) {
+        rejected = Reject("--switch-scan needs seconds 0.2-60, as --switch-scan=1.5");
+      } else {
+        options.switchScanMs = step;
+      }
     } else if (arg == "--screenshots") {
       rejected = pathOption(options.screenshots, "a directory");
     } else if (arg == "--headless") {

@@ -19,9 +19,18 @@ struct Options {
   bool readAloud = false, quiet = false;
   bool continueGame = false;  // --continue: go on with the game kept unfinished
   WindowStart window;         // --scale, --fullscreen, --square-pixels, --integer-scaling
+  // One-switch scanning: the highlight steps on every this many ms.
+  std::optional<int> switchScanMs;
 };
 
 inline constexpr int kMaxScale = 10;
+inline constexpr int kDefaultScanMs = 2000;
+inline constexpr int kShortestScanMs = 200;
+inline constexpr int kLongestScanMs = 60000;
+
+// "1.5" -> 1500: seconds with at most three decimals, within the scan's
+// limits; none for anything else.
+std::optional<int> ScanStepMs(std::string_view seconds);
 
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Reject };
@@ -35,7 +44,8 @@ struct CommandLine {
 // --continue (not with --replay),
 // --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
 // --integer-scaling, --read-aloud, --quiet (not both), --speech-log FILE,
-// --speech-drops FILE, -h/--help, -V/--version;
+// --speech-drops FILE, --switch-scan[=SECONDS] (0.2-60, default 2), -h/--help,
+// -V/--version;
 // "--name=value" for those with a value. Help and version win over every
 // other mistake but an unknown or doubled argument.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);

@@ -18,6 +18,18 @@ void ConvertToFrame(const Surface& screen, const DacPalette& palette, Frame& fra
 // edges are left out.
 void DrawArrow(Frame& frame, int x, int y);
 
+// The highlight of play without a pointer: rings just inside the area
+// (x1,y1)-(x2,y2), inclusive, two of the palette's lamp yellow and one of
+// black inside them, so it shows on any part of the picture.
+struct HighlightBox {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool operator==(const HighlightBox&) const = default;
+};
+void DrawHighlight(Frame& frame, const DacPalette& palette, const HighlightBox& box);
+inline constexpr std::uint8_t kHighlightOuter = 11;
+inline constexpr std::uint8_t kHighlightInner = 0;
+inline constexpr int kHighlightOuterRings = 2;
+
 inline constexpr int kArrowWidth = 8;
 inline constexpr int kArrowHeight = 12;
 inline constexpr std::uint32_t kArrowOutline = 0xFF000000u;

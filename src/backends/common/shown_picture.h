@@ -14,7 +14,8 @@ namespace platform {
 struct PictureState {
   const Surface& screen;
   const DacPalette& palette;
-  std::optional<GamePoint> arrow;  // where our arrow is, if the game shows it
+  std::optional<GamePoint> arrow;                        // where our arrow is, if the game shows it
+  std::optional<HighlightBox> highlight = std::nullopt;  // play without a pointer
 };
 
 class ShownPicture {
@@ -31,6 +32,7 @@ class ShownPicture {
   std::unique_ptr<Surface> screen_ = std::make_unique<Surface>();
   DacPalette palette_{};
   std::optional<GamePoint> arrow_;
+  std::optional<HighlightBox> highlight_;
   std::unique_ptr<Frame> frame_ = std::make_unique<Frame>();
 };
 

@@ -1,7 +1,9 @@
 // The start room: three doors and the way to stop playing.
 #include "game/endings.h"
 #include "game/mouse_waits.h"
+#include "game/quit_question.h"
 #include "game/rooms/room_table.h"
+#include "game/targets.h"
 
 namespace game {
 namespace {
@@ -10,14 +12,16 @@ namespace {
 // goes on. Each test reads the buttons anew.
 void QuitConfirmation() {
   SetLine(1, "DO YOU REALLY WANT TO END");
-  SetLine(3, "LEFT BUTTON  - CONTINUE");
-  SetLine(4, "RIGHT BUTTON - END");
+  SetLine(kContinueLine, kContinueText);
+  SetLine(kEndLine, kEndText);
   ShowMessages();
+  Offer(Choice::QuitAnswer);
   WaitUntilNoButton();
   for (;;) {
     if (platform::MouseButtons() == 2) GiveUpEnding();
     if (platform::MouseButtons() == 1) break;
   }
+  OfferNothing();
   SetLine(1, "CONTINUE PLAYING");
 }
 
