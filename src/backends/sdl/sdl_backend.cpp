@@ -15,6 +15,14 @@
 #include "platform/program_exit.h"
 
 namespace platform {
+namespace {
+
+std::optional<SteadyClock::duration> ScanStep(const Options& options) {
+  if (!options.switchScanMs) return std::nullopt;
+  return std::chrono::milliseconds{*options.switchScanMs};
+}
+
+}  // namespace
 
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
                                          std::unique_ptr<ScreenshotWriter> screenshots,
@@ -37,7 +45,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
                                                  std::move(speechDrops));
     return std::make_unique<sdl::SdlPlatform>(start.window, std::move(kept), std::move(mouse),
                                               std::move(screenshots), std::move(readAloud),
-                                              std::move(sound));
+                                              std::move(sound), ScanStep(options));
   } catch (const sdl::DisplayError& error) {
     EndProgram(kExitNoWindow, std::string("cannot open a window: ") + error.what());
   }

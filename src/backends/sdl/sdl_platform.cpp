@@ -45,8 +45,9 @@ bool IsFullscreenKey(const SDL_Keysym& key) {
 
 SdlPlatform::SdlPlatform(const WindowStart& start, std::unique_ptr<KeptSettings> kept,
                          MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
-                         std::unique_ptr<ReadAloud> readAloud, std::shared_ptr<SoundOut> sound)
-    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)),
+                         std::unique_ptr<ReadAloud> readAloud, std::shared_ptr<SoundOut> sound,
+                         std::optional<SteadyClock::duration> scanStep)
+    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud), scanStep),
       window_(start),
       click_(std::move(sound)),
       kept_(std::move(kept)) {
@@ -176,10 +177,12 @@ void SdlPlatform::HandleQueuedEvents() {
   int y = 0;
   SDL_GetMouseState(&x, &y);
   if (GraphicsMode() && SDL_GetMouseFocus() != nullptr) window_.UpdateSystemPointer(x, y);
-  if (!Mouse().Replaying()) pointer_ = window_.ToGame(x, y);
+  if (!Mouse().Replaying() && !choiceHolds_) pointer_ = window_.ToGame(x, y);
 }
 
 void SdlPlatform::HandlePointerEvent(const SDL_Event& event) {
+  // While scanning, a press anywhere is the switch, not a click.
+  if (Pointerless().Scanning() && event.type != SDL_MOUSEMOTION) return;
   // SDL stamps an event as it takes it from the system, in its own ticks.
   const auto when = SteadyClock::now() - milliseconds{SDL_GetTicks() - event.common.timestamp};
   const auto report = [&](int x, int y) {
@@ -241,8 +244,20 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         default: break;
       }
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: controllers_.Handle(event); break;
+    case SDL_CONTROLLERBUTTONDOWN: {
+      const auto command = CommandOfControllerButton(event.cbutton.button);
+      // With one switch, every button is the switch.
+      TakeCommand(Pointerless().Scanning() && command != Command::End ? Command::Choose : command);
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+      TakeCommand(stick_.Moved(event.caxis.axis, event.caxis.value));
+      break;
     case SDL_KEYDOWN:
       if (event.key.repeat != 0) break;
+      TakeCommand(CommandOfKey(event.key.keysym, window_.Fullscreen()));
       if (IsFullscreenKey(event.key.keysym)) {
         window_.ToggleFullscreen();
         KeepFullscreen();
@@ -268,6 +283,12 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
+      // While scanning, a press anywhere (a mouse's or a finger's) is the switch.
+      if (Pointerless().Scanning() && (event.type == SDL_MOUSEBUTTONDOWN)) {
+        TakeCommand(Command::Choose);
+      } else if (event.type != SDL_MOUSEBUTTONUP && event.type != SDL_FINGERUP) {
+        DeviceStirred();
+      }
       if (!Mouse().Replaying()) HandlePointerEvent(event);
       break;
     default: break;
@@ -313,6 +334,7 @@ bool SdlPlatform::PresentIfDue() {
 
 std::optional<SteadyClock::time_point> SdlPlatform::NextChore() const {
   std::optional<SteadyClock::time_point> next = titleBack_;
+  if (const auto step = Pointerless().NextStep(); step && (!next || *step < *next)) next = step;
   if (const auto save = kept_ ? kept_->Due() : std::nullopt; save && (!next || *save < *next)) {
     next = save;
   }
@@ -322,6 +344,7 @@ std::optional<SteadyClock::time_point> SdlPlatform::NextChore() const {
 void SdlPlatform::DoChoresDue() {
   const auto now = SteadyClock::now();
   if (kept_) kept_->SaveIfDue(now);
+  if (!Mouse().Replaying()) Apply(Pointerless().Tick(now));
   if (titleBack_ && now >= *titleBack_) {
     window_.SetTitle(kWindowTitle);
     titleBack_.reset();
@@ -341,6 +364,30 @@ void SdlPlatform::KeepWindowSize() {
   if (fullscreenChanged_ && now - *fullscreenChanged_ < kFullscreenSettles) return;
   const auto size = window_.WindowedSize();
   if (kept_ && size) kept_->SetWindowSize(WindowSize{size->width, size->height}, now);
+}
+
+void SdlPlatform::TakeCommand(std::optional<Command> command) {
+  // A replay plays only what it holds.
+  if (!command || Mouse().Replaying()) return;
+  Apply(Pointerless().Handle(*command, SteadyClock::now()));
+}
+
+void SdlPlatform::Apply(const PointerlessOutcome& outcome) {
+  if (outcome.say) Say(*outcome.say);
+  if (!outcome.press) return;
+  // A choice comes as a quick click of the mouse would, through the same
+  // rule; it is only offered while the game waits for one.
+  const auto now = SteadyClock::now();
+  presses_.Report(*outcome.press, now, true);
+  presses_.Report(MouseState{outcome.press->x, outcome.press->y, 0}, now, true);
+  pointer_ = GamePoint{outcome.press->x, outcome.press->y};
+  choiceHolds_ = true;
+  idle_.Stir();
+}
+
+void SdlPlatform::DeviceStirred() {
+  Pointerless().PointerMoved();
+  if (!presses_.Pending()) choiceHolds_ = false;
 }
 
 void SdlPlatform::SayInTitle(const std::string& line) {

@@ -20,7 +20,9 @@
 #include "backends/desktop/screenshots.h"
 #include "backends/sdl/click_player.h"
 #include "backends/sdl/foreign_close.h"
+#include "backends/sdl/game_controllers.h"
 #include "backends/sdl/game_window.h"
+#include "backends/sdl/pointerless_keys.h"
 #include "backends/sdl/sdl_handles.h"
 #include "backends/sdl/stop_wake.h"
 
@@ -29,10 +31,11 @@ namespace platform::sdl {
 class SdlPlatform final : public BackendBase {
  public:
   // Throws DisplayError when no window opens. kept may be null: a replay
-  // keeps no settings.
+  // keeps no settings. scanStep: one-switch scanning at this step.
   SdlPlatform(const WindowStart& start, std::unique_ptr<KeptSettings> kept, MouseContract mouse,
               std::unique_ptr<ScreenshotWriter> screenshots, std::unique_ptr<ReadAloud> readAloud,
-              std::shared_ptr<SoundOut> sound);
+              std::shared_ptr<SoundOut> sound,
+              std::optional<SteadyClock::duration> scanStep = std::nullopt);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -77,6 +80,12 @@ class SdlPlatform final : public BackendBase {
   bool PresentIfDue();
   // Shows a line in the title bar for a while.
   void SayInTitle(const std::string& line);
+  // Play without a pointer: a key, a controller or the switch, and what it
+  // does; a scan step falling due.
+  void TakeCommand(std::optional<Command> command);
+  void Apply(const PointerlessOutcome& outcome);
+  // The device's pointer moved or pressed: a choice's place gives way to it.
+  void DeviceStirred();
 
   SdlSession session_;              // first in, last out: video ends after everything else
   StopWake stopWake_;               // a stop signal's event, for waits with no timeout
@@ -92,7 +101,10 @@ class SdlPlatform final : public BackendBase {
   TouchButtons fingers_;
   std::uint16_t buttonsHeld_ = 0;  // by the mouse, as of the last event handled
   bool asking_ = false;            // the game waits in a query
-  GamePoint pointer_;              // where the arrow is: the real mouse, or the replay's
+  GameControllers controllers_;
+  StickSteps stick_;
+  bool choiceHolds_ = false;  // the arrow stays at the last choice until the device stirs
+  GamePoint pointer_;         // where the arrow is: the real mouse, the replay's or a choice's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastCatchUp_{};
   SteadyClock::time_point lastPresent_{};
