@@ -1,0 +1,303 @@
+// Play without a pointer in the real window: whole games by keys alone and by
+// one switch, sent as X key events, each step waiting for the highlight to
+// stand where the player looks for it. The recording of each replays
+// headless to the same screenshots, which are also those of the same game
+// played with the mouse: the highlight is never in the game's pictures.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/game_state.h"
+#include "game/targets.h"
+#include "game_process.h"
+#include "temp_dir.h"
+#include "x_client.h"
+#include "xvfb_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using game::Choice;
+using platform::Target;
+
+// The areas of the targets, as the game lays them out: the verbs, then the
+// rows and every pocket.
+struct Areas {
+  std::vector<Target> verbs, objects;
+  Target anywhere, goOn;
+};
+
+Areas TargetAreas() {
+  game::GameState& s = game::gameState;
+  s.hasClock = s.hasKey = s.ropeState = s.hasCoin = 1;
+  Areas areas{game::TargetsOf(Choice::Verb), game::TargetsOf(Choice::Object),
+              game::TargetsOf(Choice::Begin).front(), game::TargetsOf(Choice::QuitAnswer).front()};
+  s = game::GameState{};
+  return areas;
+}
+
+const std::map<std::string, int> kVerbIndex = {{"Operate", 0}, {"Take", 1}, {"Use", 2}};
+const std::map<std::string, int> kObjectIndex = {{"Hotspot1", 0}, {"Hotspot2", 1},  {"Hotspot3", 2},
+                                                 {"Hotspot4", 3}, {"ClockItem", 4}, {"KeyItem", 5},
+                                                 {"RopeItem", 6}, {"CoinItem", 7}};
+
+// The verb commands of a replay list and the lists it includes, in order;
+// its clicks, presses and waits are the mouse's and are left out.
+void ReadCommands(const fs::path& list, std::vector<std::vector<std::string>>& commands) {
+  std::ifstream in(list);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::vector<std::string> command;
+    for (std::string word; words >> word;) command.push_back(word);
+    if (command.empty()) continue;
+    if (command[0] == "include") {
+      ReadCommands(list.parent_path() / command[1], commands);
+    } else if (kVerbIndex.contains(command[0])) {
+      commands.push_back(command);
+    }
+  }
+}
+
+std::vector<std::vector<std::string>> Commands(const std::string& name) {
+  std::vector<std::vector<std::string>> commands;
+  ReadCommands(fs::path(GLOAM_REPLAY_LISTS) / (name + ".list"), commands);
+  return commands;
+}
+
+std::vector<std::string> Files(const fs::path& dir) {
+  std::vector<std::string> contents;
+  std::vector<fs::path> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path());
+  std::sort(names.begin(), names.end());
+  for (const fs::path& name : names) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    contents.push_back(bytes.str());
+  }
+  return contents;
+}
+
+// The player at the keyboard or the switch, looking at the window.
+class Player {
+ public:
+  Player(window::XClient& x, window::WindowId window) : x_(x), window_(window) {}
+
+  // Whether the highlight frames the area: lamp yellow on its edge and black
+  // just inside it, on both sides (where the arrow never is).
+  bool Framed(const Target& t) {
+    const int y = (t.y1 + t.y2) / 2;
+    return Yellow(t.x1, y) && Yellow(t.x2, y) && Black(t.x1 + 2, y) && Black(t.x2 - 2, y);
+  }
+  ::testing::AssertionResult WaitFor(const Target& t, bool framed, Clock::duration longest = 20s) {
+    for (const auto end = Clock::now() + longest; Clock::now() < end;) {
+      if (Framed(t) == framed) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(1ms);
+    }
+    return ::testing::AssertionFailure()
+           << "the highlight did not " << (framed ? "come to" : "leave") << " (" << t.x1 << ","
+           << t.y1 << ")-(" << t.x2 << "," << t.y2 << ")";
+  }
+  // Waits until the highlight comes onto the area afresh (a scan that is
+  // there already may be about to step on).
+  ::testing::AssertionResult WaitForArrival(const Target& t) {
+    if (Framed(t)) {
+      if (auto left = WaitFor(t, false); !left) return left;
+    }
+    return WaitFor(t, true, 60s);
+  }
+  void Key(const std::string& keysym) { ASSERT_TRUE(x_.Key(keysym)); }
+  // The key while the highlight frames the area, then until it has left it.
+  void ChooseAt(const Target& t, const std::string& keysym = "Return") {
+    ASSERT_TRUE(WaitFor(t, true));
+    Key(keysym);
+    ASSERT_TRUE(WaitFor(t, false));
+  }
+
+ private:
+  window::Rgb At(int gx, int gy) {
+    const auto [wx, wy] = x_.GameToWindow(window_, gx, gy);
+    return x_.Pixel(window_, wx, wy);
+  }
+  bool Yellow(int gx, int gy) {
+    const window::Rgb c = At(gx, gy);
+    return c.r > 200 && c.g > 160 && c.b < 140;
+  }
+  bool Black(int gx, int gy) {
+    const window::Rgb c = At(gx, gy);
+    return c.r < 40 && c.g < 40 && c.b < 40;
+  }
+
+  window::XClient& x_;
+  window::WindowId window_;
+};
+
+// Keys alone: Down to the verb or the row, Right from a pocket's row to the
+// pocket, Enter.
+void PlayByKeys(Player& player, const Areas& areas,
+                const std::vector<std::vector<std::string>>& commands) {
+  for (const auto& command : commands) {
+    if (::testing::Test::HasFatalFailure()) return;
+    const int verb = kVerbIndex.at(command[0]);
+    ASSERT_TRUE(player.WaitFor(areas.verbs[0], true)) << command[0];
+    for (int i = 1; i <= verb; ++i) {
+      player.Key("Down");
+      ASSERT_TRUE(player.WaitFor(areas.verbs[static_cast<std::size_t>(i)], true));
+    }
+    player.ChooseAt(areas.verbs[static_cast<std::size_t>(verb)]);
+    for (std::size_t k = 1; k < command.size(); ++k) {
+      const int object = kObjectIndex.at(command[k]);
+      const int row = object % 4;
+      ASSERT_TRUE(player.WaitFor(areas.objects[0], true)) << command[k];
+      for (int i = 1; i <= row; ++i) {
+        player.Key("Down");
+        ASSERT_TRUE(player.WaitFor(areas.objects[static_cast<std::size_t>(i)], true));
+      }
+      if (object >= 4) player.Key("Right");
+      player.ChooseAt(areas.objects[static_cast<std::size_t>(object)]);
+    }
+  }
+}
+
+// One switch: Space as the scan comes onto each target wanted.
+void PlayBySwitch(Player& player, const Areas& areas,
+                  const std::vector<std::vector<std::string>>& commands) {
+  const auto choose = [&](const Target& t) {
+    ASSERT_TRUE(player.WaitForArrival(t));
+    player.Key("space");
+    ASSERT_TRUE(player.WaitFor(t, false));
+  };
+  for (const auto& command : commands) {
+    if (::testing::Test::HasFatalFailure()) return;
+    choose(areas.verbs[static_cast<std::size_t>(kVerbIndex.at(command[0]))]);
+    for (std::size_t k = 1; k < command.size(); ++k) {
+      choose(areas.objects[static_cast<std::size_t>(kObjectIndex.at(command[k]))]);
+    }
+  }
+}
+
+class PointerlessWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    auto server = window::XvfbServer::Start(why);
+    if (!server) GTEST_SKIP() << "no virtual display: " << why;
+    server_.emplace(std::move(*server));
+    auto x = window::XClient::Open(server_->Display());
+    ASSERT_TRUE(x) << "cannot connect to " << server_->Display();
+    x_.emplace(std::move(*x));
+  }
+
+  fs::path Dir(const std::string& name) const {
+    fs::create_directories(dir_.Path() / name);
+    return dir_.Path() / name;
+  }
+
+  // Plays a game in the window with --record and --screenshots; play is
+  // handed the player once the title shows.
+  template <typename Play>
+  void PlayInWindow(std::vector<std::string> extra, Play play) {
+    std::vector<std::string> args = {GLOAMBEAST_BINARY,
+                                     "--data",
+                                     GLOAM_DATA_DIR,
+                                     "--scale",
+                                     "3",
+                                     "--record",
+                                     (dir_.Path() / "game.replay").string(),
+                                     "--screenshots",
+                                     Dir("window").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto environment = window::GameEnvironment();
+    environment.emplace_back("SDL_AUDIODRIVER", "none-here");
+    window::GameProcess game(args, server_->Display(), (dir_.Path() / "output.txt").string(),
+                             environment);
+    const std::optional<window::WindowId> shown = x_->FindGameWindow(game.Pid(), 20s);
+    ASSERT_TRUE(shown) << "no window appeared";
+    // The keys go to the window under the pointer; the pointer stays put.
+    const auto [px, py] = x_->GameToWindow(*shown, 160, 100);
+    if (!x_->MoveTo(*shown, px, py)) GTEST_SKIP() << "no XTest to press keys with";
+    Player player(*x_, *shown);
+    play(player, TargetAreas());
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
+  }
+
+  // The recording replayed headless, and the same game played with the
+  // mouse, show what the window showed.
+  void ExpectScreenshotsOf(const std::string& mouseReplay) {
+    const auto headless = [&](const fs::path& replay, const std::string& into) {
+      window::GameProcess run({GLOAMBEAST_BINARY, "--data", GLOAM_DATA_DIR, "--headless",
+                               "--replay", replay.string(), "--screenshots", Dir(into).string()},
+                              server_->Display(), (dir_.Path() / (into + ".txt")).string(),
+                              window::GameEnvironment());
+      EXPECT_EQ(run.WaitUntil(Clock::now() + 60s), 0) << into;
+      return Files(dir_.Path() / into);
+    };
+    const std::vector<std::string> shown = Files(dir_.Path() / "window");
+    EXPECT_GT(shown.size(), 3u);
+    EXPECT_TRUE(headless(dir_.Path() / "game.replay", "replayed") == shown)
+        << "the recording replays differently";
+    EXPECT_TRUE(headless(fs::path(GLOAM_REPLAYS) / (mouseReplay + ".replay"), "mouse") == shown)
+        << "the game by mouse shows other pictures";
+  }
+
+  std::optional<window::XvfbServer> server_;
+  std::optional<window::XClient> x_;
+  gloamtest::TempDir dir_;
+};
+
+TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
+  PlayInWindow({}, [](Player& player, const Areas& areas) {
+    // Tab shows the highlight; then the title's walk right, its walk up and
+    // the play screen take a press each.
+    player.Key("Tab");
+    for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
+      player.ChooseAt(areas.anywhere);
+    }
+    PlayByKeys(player, areas, Commands("playthrough"));
+    ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 60s));  // the ending waits for a press
+    player.Key("Return");
+  });
+  if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");
+}
+
+TEST_F(PointerlessWindow, GivingUpByKeysAloneReplaysToTheSameScreenshots) {
+  PlayInWindow({}, [](Player& player, const Areas& areas) {
+    player.Key("Tab");
+    for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
+      player.ChooseAt(areas.anywhere);
+    }
+    PlayByKeys(player, areas, {{"Operate", "Hotspot4"}});
+    player.ChooseAt(areas.goOn);  // Enter: the left button, go on playing
+    PlayByKeys(player, areas, {{"Operate", "Hotspot3"}, {"Operate", "Hotspot4"}});
+    ASSERT_TRUE(player.WaitFor(areas.goOn, true));
+    player.Key("BackSpace");  // the right button: end
+    ASSERT_TRUE(player.WaitFor(areas.anywhere, true));
+    player.Key("Return");
+  });
+  if (!HasFatalFailure()) ExpectScreenshotsOf("give_up");
+}
+
+TEST_F(PointerlessWindow, AWinningGameByOneSwitchAtAShortScan) {
+  PlayInWindow({"--switch-scan=0.5"}, [](Player& player, const Areas& areas) {
+    // A scan shows the highlight from the start.
+    for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
+      player.ChooseAt(areas.anywhere, "space");
+    }
+    PlayBySwitch(player, areas, Commands("playthrough"));
+    ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 60s));
+    player.Key("space");
+  });
+  if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");
+}
+
+}  // namespace
