@@ -20,6 +20,10 @@ EM_JS(int, js_next_pointer, (int* out), {
   HEAP32[at + 3] = e.touch ? e.type + 1 : 0; HEAP32[at + 4] = e.finger; HEAP32[at + 5] = e.age;
   return 1;
 });
+EM_JS(int, js_next_command, (), {
+  const c = Gloam.nextCommand();
+  return c === undefined ? -1 : c;
+});
 EM_JS(void, js_show, (const std::uint32_t* frame), { Gloam.show(frame); });
 EM_JS(void, js_show_system_pointer, (int shown), { Gloam.showSystemPointer(shown !== 0); });
 EM_JS(void, js_set_click, (const std::int16_t* samples, int count, int rate), {
@@ -41,8 +45,8 @@ EM_JS(void, js_show_read_aloud, (int on), { Gloam.showReadAloud(on !== 0); });
 EM_JS(int, js_read_aloud_shown, (), {
   return Gloam.readingAloud === null ? -1 : Gloam.readingAloud ? 1 : 0;
 });
-EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame), {
-  await Gloam.waitForInput(orNextFrame !== 0);
+EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame, int longestMs), {
+  await Gloam.waitForInput(orNextFrame !== 0, longestMs);
 });
 EM_JS(void, js_add_screenshot, (const std::uint8_t* rgb, int count), {
   Gloam.addScreenshot(HEAPU8.subarray(rgb, rgb + count));
@@ -69,6 +73,11 @@ bool NextPointerEvent(PointerEvent& event) {
       e[0], e[1], static_cast<std::uint16_t>(e[2] & 7), static_cast<PointerEvent::Kind>(e[3] & 3),
       e[4], e[5]};
   return true;
+}
+
+bool NextCommand(int& command) {
+  command = js_next_command();
+  return command >= 0;
 }
 
 void Show(const Frame& frame) { js_show(frame.data()); }
@@ -102,7 +111,9 @@ std::optional<bool> ReadAloudShown() {
   return shown != 0;
 }
 
-void WaitForInput(bool orNextFrame) { js_wait_for_input(orNextFrame ? 1 : 0); }
+void WaitForInput(bool orNextFrame, int longestMs) {
+  js_wait_for_input(orNextFrame ? 1 : 0, longestMs);
+}
 void Sleep(int milliseconds) { js_sleep(milliseconds); }
 
 void AddScreenshot(std::span<const std::uint8_t> rgb) {

@@ -30,6 +30,9 @@ struct PointerEvent {
 };
 // The oldest event not yet taken; false when there is none.
 bool NextPointerEvent(PointerEvent& event);
+// The oldest key or game controller command of play without a pointer not
+// yet taken, as its number in Command's order; false when there is none.
+bool NextCommand(int& command);
 
 // The frame into the canvas; the browser shows it at its next paint.
 void Show(const Frame& frame);
@@ -63,9 +66,10 @@ void ShowReadAloud(bool on);
 // What the button last showed; none before the first game.
 std::optional<bool> ReadAloudShown();
 
-// Gives the browser its turn: until the next pointer event or page change,
-// or also the next animation frame, or (in any case) at most a second.
-void WaitForInput(bool orNextFrame);
+// Gives the browser its turn: until the next pointer event, key or page
+// change, or also the next animation frame, or (in any case) at most
+// longestMs.
+void WaitForInput(bool orNextFrame, int longestMs);
 // Gives the browser its turn for this long (0: just once).
 void Sleep(int milliseconds);
 

@@ -1,5 +1,6 @@
 // The page's side of gloambeast: the canvas and its layout, the pointer,
-// the click's sound, reading aloud, fullscreen, the end of a game, and the replay hook
+// the keys and game controllers of play without a pointer, the click's
+// sound, reading aloud, fullscreen, the end of a game, and the replay hook
 // (?replay=NAME, the result in window.gloambeastResult). The game calls in
 // through Gloam (see page.cpp); new page features hang off it too.
 var Gloam = (function () {
@@ -38,20 +39,23 @@ var Gloam = (function () {
 
   // ---- Waking the game: a pointer event, a change of the page, a frame.
   // Nothing else: a game waiting for a click sleeps until one comes.
-  let wakeGame = null, wakeFrame = 0;
+  let wakeGame = null, wakeFrame = 0, wakeTimer = 0;
   function wake() {
     if (!wakeGame) return;
     const resolve = wakeGame;
     wakeGame = null;
     cancelAnimationFrame(wakeFrame);
+    clearTimeout(wakeTimer);
     resolve();
   }
-  page.waitForInput = function (orNextFrame) {
+  page.waitForInput = function (orNextFrame, longestMs) {
     return new Promise(function (resolve) {
       wakeGame = resolve;
       // Hidden, the game waits for the page to show again, and nothing else.
       if (restsWhileHidden && document.hidden) return;
       if (orNextFrame) wakeFrame = requestAnimationFrame(wake);
+      // A scan step falling due wakes the game too; else only an event does.
+      if (longestMs >= 0) wakeTimer = setTimeout(wake, longestMs);
     });
   };
   page.sleep = function (milliseconds) {
@@ -189,6 +193,82 @@ var Gloam = (function () {
   stage.addEventListener('pointerup', function (event) { queuePointer(event, kUp, event.buttons); });
   stage.addEventListener('pointercancel', function (event) { queuePointer(event, kUp, 0); });
   stage.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  // ---- Play without a pointer: keys and game controllers become commands,
+  // numbered in the order of Command (backends/common/pointerless_input.h);
+  // the game moves its highlight and turns a choice into a press.
+  const Command = {up: 0, down: 1, left: 2, right: 3, next: 4, previous: 5, choose: 6, end: 7};
+  const query = new URLSearchParams(location.search);
+  const scanning = query.has('switch-scan');
+  const commands = [];
+  function queueCommand(command) {
+    commands.push(command);
+    wake();
+  }
+  page.nextCommand = function () { return commands.shift(); };
+  function commandOfKey(event) {
+    switch (event.key) {
+      case 'ArrowUp': return Command.up;
+      case 'ArrowDown': return Command.down;
+      case 'ArrowLeft': return Command.left;
+      case 'ArrowRight': return Command.right;
+      case 'Tab': return event.shiftKey ? Command.previous : Command.next;
+      case 'Enter': return event.altKey ? undefined : Command.choose;
+      case ' ': return Command.choose;
+      case 'Backspace': return Command.end;
+      // In fullscreen Escape is the browser's, to leave it.
+      case 'Escape':
+        return document.fullscreenElement || document.webkitFullscreenElement ? undefined
+                                                                              : Command.end;
+      default: return undefined;
+    }
+  }
+  window.addEventListener('keydown', function (event) {
+    if (event.ctrlKey || event.metaKey || !ending.hidden) return;
+    const command = commandOfKey(event);
+    if (command === undefined) return;
+    event.preventDefault();  // no scrolling, no moving the focus
+    if (!event.repeat) queueCommand(command);
+  });
+
+  // The standard mapping: A 0, B 1, the D-pad 12-15; the left stick moves
+  // once past half-way and again after coming back under a quarter. With one
+  // switch every button but B chooses.
+  const kPadButtons = {0: Command.choose, 1: Command.end, 12: Command.up, 13: Command.down,
+                       14: Command.left, 15: Command.right};
+  const padsHeld = new Map();  // gamepad index -> the buttons and stick directions held
+  let padFrame = 0;
+  function pollPads() {
+    padFrame = 0;
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    let any = false;
+    for (const pad of pads) {
+      if (!pad || !pad.connected) continue;
+      any = true;
+      const held = padsHeld.get(pad.index) || new Set();
+      const now = new Set();
+      pad.buttons.forEach(function (button, i) {
+        if (!button.pressed) return;
+        now.add('b' + i);
+        if (held.has('b' + i)) return;
+        const command = scanning && i !== 1 ? Command.choose : kPadButtons[i];
+        if (command !== undefined) queueCommand(command);
+      });
+      [[0, Command.left, Command.right], [1, Command.up, Command.down]].forEach(function (axis) {
+        const value = pad.axes[axis[0]] || 0, name = 'a' + axis[0];
+        if (held.has(name) && Math.abs(value) > 0.25) now.add(name);
+        if (!held.has(name) && Math.abs(value) > 0.5) {
+          now.add(name);
+          queueCommand(value < 0 ? axis[1] : axis[2]);
+        }
+      });
+      padsHeld.set(pad.index, now);
+    }
+    if (any) padFrame = requestAnimationFrame(pollPads);
+  }
+  window.addEventListener('gamepadconnected', function () {
+    if (!padFrame) padFrame = requestAnimationFrame(pollPads);
+  });
 
   // ---- The click: WebAudio, allowed once the player has pressed. The
   // sound rests while the game is quiet (a running context costs processor
@@ -386,10 +466,14 @@ var Gloam = (function () {
   };
 
   let replayProblem = null;
+  const kRecording = '/recording.replay';
   page.gameEnded = function (exitCode) {
     if (replayProblem) say(replayProblem);
     window.gloambeastResult = {exitCode: exitCode, stdout: page.stdout,
                                screenshots: page.screenshots.slice()};
+    if (query.has('record')) {
+      window.gloambeastResult.recording = FS.readFile(kRecording, {encoding: 'utf8'});
+    }
   };
 
   page.offerPlayAgain = function (creditLine, spokenCredit) {
@@ -431,7 +515,8 @@ var Gloam = (function () {
   // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the
   // wall clock as a window does. Reading aloud is on where the browser can
   // speak, off in a replay: ?read-aloud turns it on, ?quiet off.
-  const query = new URLSearchParams(location.search);
+  // ?switch-scan (=SECONDS) plays with one switch. ?record keeps the game's
+  // mouse, and its screenshots, for the result.
   const replayName = query.get('replay');
   Module['arguments'] = [];
   if (query.has('read-aloud') && speech) {
@@ -439,6 +524,11 @@ var Gloam = (function () {
   } else if (query.has('quiet')) {
     Module['arguments'].push('--quiet');
   }
+  if (scanning) {
+    const step = query.get('switch-scan');
+    Module['arguments'].push(step ? '--switch-scan=' + step : '--switch-scan');
+  }
+  if (query.has('record')) Module['arguments'].push('--record', kRecording);
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
   Module['onAbort'] = function (what) {

@@ -1,9 +1,11 @@
 #include "backends/web/web_platform.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "backends/common/click_sound.h"
+#include "backends/common/recorder.h"
 #include "backends/common/replay_file.h"
 #include "backends/common/rgb_picture.h"
 #include "backends/common/view_geometry.h"
@@ -40,8 +42,10 @@ class PageScreenshots final : public ScreenshotSink {
 }  // namespace
 
 WebPlatform::WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots,
-                         bool fast, std::unique_ptr<ReadAloud> readAloud)
-    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud)), fast_(fast) {
+                         bool fast, std::unique_ptr<ReadAloud> readAloud,
+                         std::optional<SteadyClock::duration> scanStep)
+    : BackendBase(std::move(mouse), std::move(screenshots), std::move(readAloud), scanStep),
+      fast_(fast) {
   Screen().fill(0);
   page::SetClick(ClickSamples(kClickRate), kClickRate);
   page::ShowReadAloud(ReadingAloud());
@@ -102,9 +106,16 @@ void WebPlatform::IdleWait() {
   if (idle_.TakeEager()) return;
   // A change still queued is answered without waiting.
   if (presses_.Pending()) return;
+  const auto now = SteadyClock::now();
+  // A scan step falling due wakes the page too; else only an event does.
+  int longestMs = -1;
+  if (const auto step = Pointerless().NextStep()) {
+    longestMs = static_cast<int>(
+        std::max(milliseconds{0}, std::chrono::ceil<milliseconds>(*step - now)).count());
+  }
   // A finger held down is looked at every frame, to become the right button
   // in time.
-  page::WaitForInput(!idle_.Settled(SteadyClock::now()) || fingers_.LongPressAt());
+  page::WaitForInput(!idle_.Settled(now) || fingers_.LongPressAt(), longestMs);
 }
 
 void WebPlatform::TakePointerEvents(bool asking) {
@@ -117,6 +128,20 @@ void WebPlatform::TakePointerEvents(bool asking) {
     const auto when = SteadyClock::now() - milliseconds{event.ageMs};
     page::ShowSystemPointer(!OverPicture(canvas, canvas, box, event.x, event.y));
     TouchInput(event.kind != Kind::Mouse);
+    Pointerless().PointerMoved();
+    if (Pointerless().Scanning()) {
+      // A tap anywhere is the switch, not a click.
+      const bool pressed =
+          event.kind == Kind::FingerDown ||
+          (event.kind == Kind::Mouse && event.buttons != 0 && pageButtons_ == 0);
+      if (event.kind == Kind::Mouse) {
+        pageButtons_ = event.buttons;
+        presses_.Report(MouseState{at.x, at.y, 0}, when, asking);
+      }
+      if (pressed) TakeCommand(Command::Choose);
+      continue;
+    }
+    if (event.kind == Kind::Mouse) pageButtons_ = event.buttons;
     switch (event.kind) {
       case Kind::Mouse: presses_.Report(MouseState{at.x, at.y, event.buttons}, when, asking); break;
       case Kind::FingerDown: fingers_.Down(event.finger, at, when, asking, presses_); break;
@@ -124,7 +149,24 @@ void WebPlatform::TakePointerEvents(bool asking) {
       case Kind::FingerUp: fingers_.Up(event.finger, when, asking, presses_); break;
     }
   }
+  for (int command = 0; page::NextCommand(command);) TakeCommand(static_cast<Command>(command));
+  Apply(Pointerless().Tick(SteadyClock::now()));
   TakeReadAloudToggles();
+}
+
+void WebPlatform::TakeCommand(Command command) {
+  Apply(Pointerless().Handle(command, SteadyClock::now()));
+}
+
+void WebPlatform::Apply(const PointerlessOutcome& outcome) {
+  if (outcome.say) Say(*outcome.say);
+  if (!outcome.press) return;
+  // As a quick click of the mouse would come, through the same rule; a
+  // choice is only offered while the game waits for one.
+  const auto now = SteadyClock::now();
+  presses_.Report(*outcome.press, now, true);
+  presses_.Report(MouseState{outcome.press->x, outcome.press->y, 0}, now, true);
+  idle_.Stir();
 }
 
 void WebPlatform::TakeReadAloudToggles() {
@@ -208,20 +250,28 @@ std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   // A replay's screenshots go to the page; a game played by hand takes none.
   std::unique_ptr<ScreenshotSink> screenshots;
   if (replay) screenshots = std::make_unique<PageScreenshots>();
-  std::unique_ptr<MouseRecording> kept;
+  // A game by hand goes on with the game the page kept and is kept in turn;
+  // one recorded with --record (the page's tests) is neither, and takes its
+  // screenshots too, for the page to compare with the recording's replay.
+  std::unique_ptr<MouseRecording> recording;
   ReplayEvents resume;
-  if (!replay) {
-    kept = std::make_unique<PageRecording>();
+  if (options.record) {
+    recording = std::make_unique<Recorder>(*options.record);
+    screenshots = std::make_unique<PageScreenshots>();
+  } else if (!replay) {
+    recording = std::make_unique<PageRecording>();
     resume = TakeKeptGame();
   }
-  MouseContract mouse(std::move(replay), std::move(kept), std::move(resume));
+  MouseContract mouse(std::move(replay), std::move(recording), std::move(resume));
   // The page keeps no speech log: it has no files to show.
   const ReadAloudStart start{options.readAloud, options.quiet, options.replay.has_value(),
                              page::ReadAloudShown(), page::HasSpeech()};
   auto readAloud = std::make_unique<ReadAloud>(StartsReadingAloud(start), nullptr,
                                                std::make_unique<PageVoice>());
+  std::optional<SteadyClock::duration> scanStep;
+  if (options.switchScanMs) scanStep = milliseconds{*options.switchScanMs};
   return std::make_unique<WebPlatform>(std::move(mouse), std::move(screenshots), options.headless,
-                                       std::move(readAloud));
+                                       std::move(readAloud), scanStep);
 }
 
 }  // namespace platform::web

@@ -26,8 +26,10 @@ using SteadyClock = std::chrono::steady_clock;
 class WebPlatform final : public BackendBase {
  public:
   // fast: no real waiting (a replay run headless). screenshots may be null.
+  // scanStep: one-switch scanning at this step.
   WebPlatform(MouseContract mouse, std::unique_ptr<ScreenshotSink> screenshots, bool fast,
-              std::unique_ptr<ReadAloud> readAloud);
+              std::unique_ptr<ReadAloud> readAloud,
+              std::optional<SteadyClock::duration> scanStep = std::nullopt);
 
   void Pause(std::uint16_t ticks) override;
   void Click() override;
@@ -52,6 +54,10 @@ class WebPlatform final : public BackendBase {
   // Takes the page's pointer events, in game pixels, to the press rule;
   // asking: the game waits in a query.
   void TakePointerEvents(bool asking);
+  // A command of play without a pointer, and the choice it makes put on the
+  // pointer's path; a scan step falling due.
+  void TakeCommand(Command command);
+  void Apply(const PointerlessOutcome& outcome);
   // The speaker button and the R key, pressed while the page had its turn.
   void TakeReadAloudToggles();
   void SleepUntil(SteadyClock::time_point deadline);
@@ -64,6 +70,7 @@ class WebPlatform final : public BackendBase {
   PressRule presses_;
   TouchButtons fingers_;
   MouseState realMouse_;  // the pointer as last answered from the page
+  std::uint16_t pageButtons_ = 0;  // the buttons of the page's last pointer event
   GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
   PauseSchedule pauses_;
   SteadyClock::time_point start_ = SteadyClock::now();
@@ -73,8 +80,10 @@ class WebPlatform final : public BackendBase {
 
 // The backend for the page's command line: --replay FILE (read from the
 // page's files), with --headless to run it as fast as the browser goes;
-// --read-aloud, or reading aloud left on by the game before. A game by
-// hand goes on with the game the page kept, if any, and is kept in turn.
+// --read-aloud, or reading aloud left on by the game before; --switch-scan.
+// A game by hand goes on with the game the page kept, if any, and is kept in
+// turn, unless --record FILE records it into the page's files, with
+// screenshots for the page.
 std::unique_ptr<Platform> MakeWebBackend(const Options& options);
 
 }  // namespace platform::web
