@@ -90,7 +90,8 @@ std::vector<std::string> Files(const fs::path& dir) {
 // The player at the keyboard or the switch, looking at the window.
 class Player {
  public:
-  Player(window::XClient& x, window::WindowId window) : x_(x), window_(window) {}
+  Player(window::XClient& x, window::WindowId window, fs::path recording)
+      : x_(x), window_(window), recording_(std::move(recording)) {}
 
   // Whether the highlight frames the area: lamp yellow on its edge and black
   // just inside it, on both sides (where the arrow never is).
@@ -116,6 +117,32 @@ class Player {
     return WaitFor(t, true, 60s);
   }
   void Key(const std::string& keysym) { ASSERT_TRUE(x_.Key(keysym)); }
+  // The presses the game has answered so far, as its recording holds them.
+  int Presses() const {
+    std::ifstream in(recording_);
+    int presses = 0;
+    bool down = false;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream fields(line);
+      long ms = 0, x = 0, y = 0, buttons = 0;
+      if (!(fields >> ms >> x >> y >> buttons)) continue;
+      if (buttons != 0 && !down) ++presses;
+      down = buttons != 0;
+    }
+    return presses;
+  }
+  // The press anywhere of the title, the play screen and the endings: the
+  // highlight frames the whole picture before and after it, so the game's
+  // recording tells when it was taken.
+  void ChooseAnywhere(const Target& anywhere, const std::string& keysym = "Return") {
+    const int before = Presses();
+    ASSERT_TRUE(WaitFor(anywhere, true));
+    Key(keysym);
+    for (const auto end = Clock::now() + 20s; Presses() == before;
+         std::this_thread::sleep_for(1ms)) {
+      ASSERT_LT(Clock::now(), end) << "the press anywhere was not taken";
+    }
+  }
   // The key while the highlight frames the area, then until it has left it.
   void ChooseAt(const Target& t, const std::string& keysym = "Return") {
     ASSERT_TRUE(WaitFor(t, true));
@@ -139,6 +166,7 @@ class Player {
 
   window::XClient& x_;
   window::WindowId window_;
+  fs::path recording_;
 };
 
 // Keys alone: Down to the verb or the row, Right from a pocket's row to the
@@ -225,7 +253,7 @@ class PointerlessWindow : public ::testing::Test {
     // The keys go to the window under the pointer; the pointer stays put.
     const auto [px, py] = x_->GameToWindow(*shown, 160, 100);
     if (!x_->MoveTo(*shown, px, py)) GTEST_SKIP() << "no XTest to press keys with";
-    Player player(*x_, *shown);
+    Player player(*x_, *shown, dir_.Path() / "game.replay");
     play(player, TargetAreas());
     if (HasFatalFailure()) return;
     EXPECT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
@@ -261,7 +289,7 @@ TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
     // the play screen take a press each.
     player.Key("Tab");
     for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
-      player.ChooseAt(areas.anywhere);
+      player.ChooseAnywhere(areas.anywhere);
     }
     PlayByKeys(player, areas, Commands("playthrough"));
     ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 60s));  // the ending waits for a press
@@ -274,11 +302,13 @@ TEST_F(PointerlessWindow, GivingUpByKeysAloneReplaysToTheSameScreenshots) {
   PlayInWindow({}, [](Player& player, const Areas& areas) {
     player.Key("Tab");
     for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
-      player.ChooseAt(areas.anywhere);
+      player.ChooseAnywhere(areas.anywhere);
     }
     PlayByKeys(player, areas, {{"Operate", "Hotspot4"}});
+    if (::testing::Test::HasFatalFailure()) return;
     player.ChooseAt(areas.goOn);  // Enter: the left button, go on playing
     PlayByKeys(player, areas, {{"Operate", "Hotspot3"}, {"Operate", "Hotspot4"}});
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(player.WaitFor(areas.goOn, true));
     player.Key("BackSpace");  // the right button: end
     ASSERT_TRUE(player.WaitFor(areas.anywhere, true));
@@ -291,7 +321,7 @@ TEST_F(PointerlessWindow, AWinningGameByOneSwitchAtAShortScan) {
   PlayInWindow({"--switch-scan=0.5"}, [](Player& player, const Areas& areas) {
     // A scan shows the highlight from the start.
     for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
-      player.ChooseAt(areas.anywhere, "space");
+      player.ChooseAnywhere(areas.anywhere, "space");
     }
     PlayBySwitch(player, areas, Commands("playthrough"));
     ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 60s));

@@ -16,6 +16,9 @@
 //   gloam_window_probe sigterm RUNS -- GAME ARGS...
 //       from SIGTERM, sent while the game waits in the start room, to the
 //       end of the program
+//   gloam_window_probe highlight KEYS -- GAME ARGS...
+//       from an arrow key (Down, then Up, in turn) to the frame showing the
+//       highlight of play without a pointer on the next verb
 //
 // The game must be started with the real mouse (no --replay) for idle and
 // latency. Times in milliseconds; figures on standard output.
@@ -220,11 +223,42 @@ int Latency(Session& s, int presses, const std::vector<std::string>& game) {
   return 0;
 }
 
+int Highlight(Session& s, int keys, const std::vector<std::string>& game) {
+  Launch(s, game);
+  IntoTheStartRoom(s);
+  if (!s.x.Key("Tab")) Stop("built without XTest: no keys to press");  // shows the highlight
+  std::this_thread::sleep_for(300ms);
+  // The highlight's outer ring on the left edge of Operate's and Take's areas.
+  const auto [operateX, operateY] = s.x.GameToWindow(s.window, 271, 105);
+  const auto [takeX, takeY] = s.x.GameToWindow(s.window, 271, 134);
+  const window::Rgb unlit = s.x.Pixel(s.window, takeX, takeY);
+  const window::Rgb lit = s.x.Pixel(s.window, operateX, operateY);
+  if (lit == unlit) Stop("no highlight on Operate after Tab");
+  std::vector<double> latencies;
+  for (int i = 0; i < keys; ++i) {
+    const bool down = i % 2 == 0;
+    const auto [x, y] = down ? std::pair{takeX, takeY} : std::pair{operateX, operateY};
+    const auto sent = Clock::now();
+    s.x.Key(down ? "Down" : "Up");
+    while (s.x.Pixel(s.window, x, y) != lit)
+      if (Clock::now() - sent > 2s) Stop("the highlight never moved");
+    latencies.push_back(Ms(Clock::now() - sent));
+    std::this_thread::sleep_for(150ms);
+  }
+  std::printf(
+      "highlight: %d keys; key to the highlight moved in the window: median %.2f ms, "
+      "fastest %.2f, slowest %.2f\n",
+      keys, Median(latencies), *std::min_element(latencies.begin(), latencies.end()),
+      *std::max_element(latencies.begin(), latencies.end()));
+  Close(s);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 5 || std::string(argv[3]) != "--")
-    Stop("usage: gloam_window_probe startup|idle|latency|energy|sigterm N -- GAME ARGS...");
+    Stop("usage: gloam_window_probe startup|idle|latency|energy|sigterm|highlight N -- GAME ARGS...");
   const std::string mode = argv[1];
   const double amount = std::atof(argv[2]);
   const std::vector<std::string> game(argv + 4, argv + argc);
@@ -236,5 +270,6 @@ int main(int argc, char** argv) {
   if (mode == "latency") return Latency(s, static_cast<int>(amount), game);
   if (mode == "energy") return Energy(s, amount, game);
   if (mode == "sigterm") return Sigterm(s, static_cast<int>(amount), game);
+  if (mode == "highlight") return Highlight(s, static_cast<int>(amount), game);
   Stop("unknown mode");
 }

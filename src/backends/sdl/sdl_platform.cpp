@@ -84,7 +84,8 @@ MouseState SdlPlatform::Query() {
   fingers_.Due(now, true, presses_);
   realMouse_ = presses_.Answer(asked, now);
   asking_ = false;
-  if (drawn || realMouse_ != before) {
+  // A key that moved the highlight is shown as soon as a press would be.
+  if (drawn || realMouse_ != before || std::exchange(highlightStirred_, false)) {
     idle_.Stir();
     PresentIfDue();
   }
@@ -370,10 +371,12 @@ void SdlPlatform::TakeCommand(std::optional<Command> command) {
   // A replay plays only what it holds.
   if (!command || Mouse().Replaying()) return;
   Apply(Pointerless().Handle(*command, SteadyClock::now()));
+  highlightStirred_ = true;
 }
 
 void SdlPlatform::Apply(const PointerlessOutcome& outcome) {
   if (outcome.say) Say(*outcome.say);
+  if (outcome.say || outcome.press) highlightStirred_ = true;
   if (!outcome.press) return;
   // A choice comes as a quick click of the mouse would, through the same
   // rule; it is only offered while the game waits for one.
