@@ -11,8 +11,8 @@
 
 #include "backends/common/frame.h"
 #include "backends/common/game_clock.h"
-#include "platform/platform.h"
 #include "backends/common/target_cursor.h"
+#include "platform/platform.h"
 
 namespace platform {
 

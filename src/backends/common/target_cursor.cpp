@@ -35,14 +35,10 @@ bool TargetCursor::Move(Direction direction) {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
     const int dx = targets_[i].CentreX() - x;
     const int dy = targets_[i].CentreY() - y;
-    int along = 0;
-    int across = 0;
-    switch (direction) {
-      case Direction::Up: along = -dy, across = dx; break;
-      case Direction::Down: along = dy, across = dx; break;
-      case Direction::Left: along = -dx, across = dy; break;
-      case Direction::Right: along = dx, across = dy; break;
-    }
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    const bool backwards = direction == Direction::Up || direction == Direction::Left;
+    const int along = (vertical ? dy : dx) * (backwards ? -1 : 1);
+    const int across = vertical ? dx : dy;
     if (along <= 0) continue;
     const int cost = along + 2 * std::abs(across);
     if (!best || cost < bestCost) {
