@@ -213,3 +213,44 @@ test('with ?switch-scan the highlight steps on by itself and a tap anywhere choo
     await page.close();
   }
 });
+
+// A game controller as the Gamepad API gives it, held by the test: the
+// D-pad moves the highlight and A chooses.
+test('a game controller moves the highlight with its D-pad and chooses with A',
+     {timeout: 120000}, async () => {
+  const page = await browser.newPage({viewport: {width: 1024, height: 768}});
+  try {
+    await page.addInitScript(() => {
+      const buttons = Array.from({length: 17}, () => ({pressed: false, value: 0}));
+      window.testPad = {index: 0, connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0]};
+      navigator.getGamepads = () => [window.testPad];
+    });
+    await page.goto(`file://${config.page}?record`);
+    await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+    await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
+    const push = async (button) => {
+      await page.evaluate((b) => { window.testPad.buttons[b].pressed = true; }, button);
+      await page.waitForTimeout(100);
+      await page.evaluate((b) => { window.testPad.buttons[b].pressed = false; }, button);
+      await page.waitForTimeout(100);
+    };
+    const kA = 0, kDown = 13;
+    await push(kDown);  // shows the highlight
+    for (let i = 0; i < 3; ++i) {
+      const before = await presses(page);
+      await waitFor(page, ANYWHERE);
+      await push(kA);
+      for (const end = Date.now() + 20000; await presses(page) === before;) {
+        if (Date.now() > end) throw new Error('A was not taken');
+        await page.waitForTimeout(5);
+      }
+    }
+    await waitFor(page, VERBS.Operate);
+    await push(kDown);
+    await waitFor(page, VERBS.Take);
+    await push(kA);
+    await waitFor(page, ROWS[0]);  // Take chosen: the objects are offered
+  } finally {
+    await page.close();
+  }
+});
