@@ -16,6 +16,7 @@
 #include "backends/common/mouse_contract.h"
 #include "backends/sdl/sdl_backend.h"
 #include "exit_code.h"
+#include "platform/platform.h"
 #include "temp_dir.h"
 
 namespace platform {
@@ -246,6 +247,102 @@ TEST(SdlPlatform, AFingersOwnMouseEventsAreNotASecondPress) {
   press.button.which = 0;
   ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
   EXPECT_EQ(watch.Look(milliseconds{50}).Runs(), "0 1");
+}
+
+
+SDL_Event Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  return event;
+}
+
+SDL_Event PadButton(Uint8 button) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERBUTTONDOWN;
+  event.cbutton.button = button;
+  return event;
+}
+
+SDL_Event MousePress() {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_LEFT;
+  return event;
+}
+
+// Two targets side by side and a third below, the last taking the right
+// button; each case ends in a press at one centre.
+TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentre) {
+  const std::vector<Target> targets = {
+      {10, 10, 30, 30, 1, {}}, {100, 10, 140, 30, 1, {}}, {100, 100, 140, 120, 2, {}}};
+  struct Case {
+    const char* what;
+    std::optional<int> scanMs;
+    std::vector<SDL_Event> events;
+    MouseState press;
+  };
+  const Case cases[] = {
+      {"Enter, once the highlight shows",
+       std::nullopt,
+       {Key(SDLK_TAB), Key(SDLK_RETURN)},
+       {20, 20, 1}},
+      {"Tab and Space",
+       std::nullopt,
+       {Key(SDLK_DOWN), Key(SDLK_TAB), Key(SDLK_SPACE)},
+       {120, 20, 1}},
+      {"Shift+Tab goes round backwards",
+       std::nullopt,
+       {Key(SDLK_TAB), Key(SDLK_TAB, KMOD_LSHIFT), Key(SDLK_RETURN)},
+       {120, 110, 2}},
+      {"arrows",
+       std::nullopt,
+       {Key(SDLK_RIGHT), Key(SDLK_RIGHT), Key(SDLK_DOWN), Key(SDLK_KP_ENTER)},
+       {120, 110, 2}},
+      {"Backspace is the right button where a target takes it",
+       std::nullopt,
+       {Key(SDLK_BACKSPACE)},
+       {120, 110, 2}},
+      {"the D-pad and A",
+       std::nullopt,
+       {PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+        PadButton(SDL_CONTROLLER_BUTTON_A)},
+       {120, 20, 1}},
+      {"B is the right button", std::nullopt, {PadButton(SDL_CONTROLLER_BUTTON_B)}, {120, 110, 2}},
+      {"a press anywhere is the switch", 60000, {MousePress()}, {20, 20, 1}},
+      {"any controller button is the switch",
+       60000,
+       {PadButton(SDL_CONTROLLER_BUTTON_Y)},
+       {20, 20, 1}},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    options.window.scale = 1;
+    options.switchScanMs = c.scanMs;
+    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr);
+    backend->EnterGraphicsMode();
+    backend->Offer(targets);
+    for (SDL_Event event : c.events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    // The press comes at the first query after the events, at the centre,
+    // for enough queries that every test of it sees it; then the release.
+    int pressed = 0;
+    MouseState answer;
+    for (int i = 0; i < 100; ++i) {
+      answer = {backend->MouseX(), backend->MouseY(), backend->MouseButtons()};
+      if (answer.buttons == 0 && pressed > 0) break;
+      if (answer.buttons != 0) {
+        ++pressed;
+        EXPECT_EQ(answer, c.press) << c.what;
+      }
+    }
+    EXPECT_GE(pressed, 3) << c.what << ": the press must last for the game's tests of it";
+    EXPECT_EQ(answer, (MouseState{c.press.x, c.press.y, 0})) << c.what << ": released in place";
+    // Nothing is offered after a choice: another key chooses nothing.
+    SDL_Event again = Key(SDLK_RETURN);
+    SDL_PushEvent(&again);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(backend->MouseButtons(), 0) << c.what;
+  }
 }
 
 }  // namespace
