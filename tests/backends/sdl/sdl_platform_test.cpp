@@ -345,5 +345,33 @@ TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentr
   }
 }
 
+TEST(SdlPlatform, ReadingAloudSaysTheNameOfEachTargetTheHighlightComesTo) {
+  const gloamtest::TempDir dir;
+  const auto log = dir.Path() / "speech.log";
+  {
+    Options options;
+    options.window.scale = 1;
+    options.readAloud = true;
+    options.speechLog = log;
+    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr);
+    backend->EnterGraphicsMode();
+    const std::vector<Target> rows = {{121, 0, 209, 19, 1, {"OLD DOOR", "old door.", {}}},
+                                      {121, 20, 209, 39, 1, {}},  // a label slid away
+                                      {121, 40, 209, 59, 1, {"BLUE DOOR", "blue door.", {}}}};
+    backend->Offer(rows);
+    // The first key only shows the highlight; the second moves onto the
+    // silent row, the third onto the blue door, the fourth round to the first.
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_TAB}) {
+      SDL_Event event = Key(key);
+      ASSERT_EQ(SDL_PushEvent(&event), 1);
+      backend->MouseButtons();
+    }
+  }
+  std::ifstream in(log);
+  std::vector<std::string> said;
+  for (std::string line; std::getline(in, line);) said.push_back(line.substr(line.find(' ') + 1));
+  EXPECT_EQ(said, (std::vector<std::string>{"BLUE DOOR", "OLD DOOR"}));
+}
+
 }  // namespace
 }  // namespace platform
