@@ -320,7 +320,7 @@ TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentr
     Options options;
     options.window.scale = 1;
     options.switchScanMs = c.scanMs;
-    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr);
+    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr, nullptr);
     backend->EnterGraphicsMode();
     backend->Offer(targets);
     for (SDL_Event event : c.events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
@@ -329,7 +329,8 @@ TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentr
     int pressed = 0;
     MouseState answer;
     for (int i = 0; i < 100; ++i) {
-      answer = {backend->MouseX(), backend->MouseY(), backend->MouseButtons()};
+      const std::uint16_t x = backend->MouseX(), y = backend->MouseY();
+      answer = MouseState{x, y, backend->MouseButtons()};
       if (answer.buttons == 0 && pressed > 0) break;
       if (answer.buttons != 0) {
         ++pressed;
@@ -352,8 +353,8 @@ TEST(SdlPlatform, ReadingAloudSaysTheNameOfEachTargetTheHighlightComesTo) {
     Options options;
     options.window.scale = 1;
     options.readAloud = true;
-    options.speechLog = log;
-    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr);
+    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr,
+                                  OpenSpeechLog(log, {}));
     backend->EnterGraphicsMode();
     const std::vector<Target> rows = {{121, 0, 209, 19, 1, {"OLD DOOR", "old door.", {}}},
                                       {121, 20, 209, 39, 1, {}},  // a label slid away
