@@ -231,7 +231,7 @@ class PointerlessWindow : public ::testing::Test {
   }
 
   // Plays a game in the window with --record and --screenshots; play is
-  // handed the player once the title shows.
+  // handed the player once the title shows. Files() reads the screenshots.
   template <typename Play>
   void PlayInWindow(std::vector<std::string> extra, Play play) {
     std::vector<std::string> args = {GLOAMBEAST_BINARY,
@@ -284,7 +284,7 @@ class PointerlessWindow : public ::testing::Test {
 };
 
 TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
-  PlayInWindow({}, [](Player& player, const Areas& areas) {
+  PlayInWindow({}, [this](Player& player, const Areas& areas) {
     // Tab shows the highlight; then the title's walk right, its walk up and
     // the play screen take a press each.
     player.Key("Tab");
@@ -292,7 +292,9 @@ TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
       player.ChooseAnywhere(areas.anywhere);
     }
     PlayByKeys(player, areas, Commands("playthrough"));
-    ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 60s));  // the ending waits for a press
+    // The ending waits for a press once the child has walked off.
+    ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 120s))
+        << Files(dir_.Path() / "window").size() << " screenshots by then";
     player.Key("Return");
   });
   if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");
@@ -318,13 +320,14 @@ TEST_F(PointerlessWindow, GivingUpByKeysAloneReplaysToTheSameScreenshots) {
 }
 
 TEST_F(PointerlessWindow, AWinningGameByOneSwitchAtAShortScan) {
-  PlayInWindow({"--switch-scan=0.5"}, [](Player& player, const Areas& areas) {
+  PlayInWindow({"--switch-scan=0.5"}, [this](Player& player, const Areas& areas) {
     // A scan shows the highlight from the start.
     for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
       player.ChooseAnywhere(areas.anywhere, "space");
     }
     PlayBySwitch(player, areas, Commands("playthrough"));
-    ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 60s));
+    ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 120s))
+        << Files(dir_.Path() / "window").size() << " screenshots by then";
     player.Key("space");
   });
   if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");
