@@ -320,7 +320,8 @@ TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentr
     Options options;
     options.window.scale = 1;
     options.switchScanMs = c.scanMs;
-    auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr, nullptr);
+    auto backend =
+        MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr, nullptr, nullptr);
     backend->EnterGraphicsMode();
     backend->Offer(targets);
     for (SDL_Event event : c.events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
@@ -354,7 +355,7 @@ TEST(SdlPlatform, ReadingAloudSaysTheNameOfEachTargetTheHighlightComesTo) {
     options.window.scale = 1;
     options.readAloud = true;
     auto backend = MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr,
-                                  OpenSpeechLog(log, {}));
+                                  OpenSpeechLog(log, {}), nullptr);
     backend->EnterGraphicsMode();
     const std::vector<Target> rows = {{121, 0, 209, 19, 1, {"OLD DOOR", "old door.", {}}},
                                       {121, 20, 209, 39, 1, {}},  // a label slid away
