@@ -139,7 +139,7 @@ async function playAndCompare(name, play) {
   try {
     await page.goto(`file://${config.page}?record`);
     await page.waitForFunction(() => Gloam.firstPictureAt !== null);
-    await page.keyboard.press('Tab');  // shows the highlight
+    await page.keyboard.press('ArrowDown');  // shows the highlight
     for (let i = 0; i < 3; ++i) await chooseAnywhere(page);
     await play(page);
     await page.waitForFunction(() => window.gloambeastResult !== undefined, null,

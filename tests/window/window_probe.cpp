@@ -258,7 +258,9 @@ int Highlight(Session& s, int keys, const std::vector<std::string>& game) {
 
 int main(int argc, char** argv) {
   if (argc < 5 || std::string(argv[3]) != "--")
-    Stop("usage: gloam_window_probe startup|idle|latency|energy|sigterm|highlight N -- GAME ARGS...");
+    Stop(
+        "usage: gloam_window_probe startup|idle|latency|energy|sigterm|highlight N -- GAME "
+        "ARGS...");
   const std::string mode = argv[1];
   const double amount = std::atof(argv[2]);
   const std::vector<std::string> game(argv + 4, argv + argc);

@@ -103,9 +103,9 @@ class SdlPlatform final : public BackendBase {
   bool asking_ = false;            // the game waits in a query
   GameControllers controllers_;
   StickSteps stick_;
-  bool choiceHolds_ = false;  // the arrow stays at the last choice until the device stirs
+  bool choiceHolds_ = false;       // the arrow stays at the last choice until the device stirs
   bool highlightStirred_ = false;  // a command or a scan step since the last query
-  GamePoint pointer_;         // where the arrow is: the real mouse, the replay's or a choice's
+  GamePoint pointer_;              // where the arrow is: the real mouse, the replay's or a choice's
   SteadyClock::time_point start_ = SteadyClock::now();
   SteadyClock::time_point lastCatchUp_{};
   SteadyClock::time_point lastPresent_{};

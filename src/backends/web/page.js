@@ -212,7 +212,8 @@ var Gloam = (function () {
       case 'ArrowDown': return Command.down;
       case 'ArrowLeft': return Command.left;
       case 'ArrowRight': return Command.right;
-      case 'Tab': return event.shiftKey ? Command.previous : Command.next;
+      // Tab stays the browser's: it goes through the page's own buttons, and
+      // never traps the keyboard in the game.
       case 'Enter': return event.altKey ? undefined : Command.choose;
       case ' ': return Command.choose;
       case 'Backspace': return Command.end;
@@ -225,6 +226,9 @@ var Gloam = (function () {
   }
   window.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.metaKey || !ending.hidden) return;
+    // A key on one of the page's own buttons is that button's.
+    const focused = document.activeElement;
+    if (focused && focused !== document.body && focused.tagName === 'BUTTON') return;
     const command = commandOfKey(event);
     if (command === undefined) return;
     event.preventDefault();  // no scrolling, no moving the focus

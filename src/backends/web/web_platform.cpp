@@ -131,9 +131,8 @@ void WebPlatform::TakePointerEvents(bool asking) {
     Pointerless().PointerMoved();
     if (Pointerless().Scanning()) {
       // A tap anywhere is the switch, not a click.
-      const bool pressed =
-          event.kind == Kind::FingerDown ||
-          (event.kind == Kind::Mouse && event.buttons != 0 && pageButtons_ == 0);
+      const bool pressed = event.kind == Kind::FingerDown ||
+                           (event.kind == Kind::Mouse && event.buttons != 0 && pageButtons_ == 0);
       if (event.kind == Kind::Mouse) {
         pageButtons_ = event.buttons;
         presses_.Report(MouseState{at.x, at.y, 0}, when, asking);

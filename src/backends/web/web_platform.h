@@ -69,9 +69,9 @@ class WebPlatform final : public BackendBase {
   ShownPicture shown_;
   PressRule presses_;
   TouchButtons fingers_;
-  MouseState realMouse_;  // the pointer as last answered from the page
+  MouseState realMouse_;           // the pointer as last answered from the page
   std::uint16_t pageButtons_ = 0;  // the buttons of the page's last pointer event
-  GamePoint arrow_;       // where our arrow is: the real pointer, or the replay's
+  GamePoint arrow_;                // where our arrow is: the real pointer, or the replay's
   PauseSchedule pauses_;
   SteadyClock::time_point start_ = SteadyClock::now();
   IdleWatch idle_;  // the queries that do not wait, and the last move, press, pause, frame

@@ -249,7 +249,6 @@ TEST(SdlPlatform, AFingersOwnMouseEventsAreNotASecondPress) {
   EXPECT_EQ(watch.Look(milliseconds{50}).Runs(), "0 1");
 }
 
-
 SDL_Event Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
