@@ -53,12 +53,10 @@ const lists = path.join(config.root, 'tests/game/replays');
 // left and right edges and black just inside them, at the middle row.
 async function framed(page, [x1, y1, x2, y2]) {
   return page.evaluate(([x1, y1, x2, y2]) => {
+    // The canvas holds the picture alone, at a whole multiple.
     const c = document.getElementById('screen');
-    const width = Math.min(c.width, c.height * 4 / 3), height = width * 3 / 4;
-    const left = (c.width - width) / 2, top = (c.height - height) / 2;
     const at = (gx, gy) => c.getContext('2d').getImageData(
-        Math.floor(left + (gx + 0.5) * width / 320), Math.floor(top + (gy + 0.5) * height / 200),
-        1, 1).data;
+        Math.floor((gx + 0.5) * c.width / 320), Math.floor((gy + 0.5) * c.height / 200), 1, 1).data;
     const y = Math.floor((y1 + y2) / 2);
     const yellow = (p) => p[0] > 200 && p[1] > 160 && p[2] < 140;
     const black = (p) => p[0] < 40 && p[1] < 40 && p[2] < 40;
