@@ -1,7 +1,10 @@
-// The game's 8 x 8 font, drawn for this game: printable ASCII 32-126, each
-// glyph as its eight rows from the top, '#' a lit pixel. The right column
-// and the bottom row stay blank so that letters and lines keep apart.
+// The game's 8 x 8 font, drawn for this game: printable ASCII 32-126 and
+// the marked capitals and marks of the game's other languages, each glyph
+// as its eight rows from the top, '#' a lit pixel. The right column and the
+// bottom row stay blank so that letters and lines keep apart.
+#include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,7 +14,7 @@ namespace gfx {
 namespace {
 
 struct GlyphPicture {
-  char code;
+  char32_t code;
   std::array<std::string_view, 8> rows;
 };
 
@@ -778,6 +781,243 @@ constexpr std::array<GlyphPicture, 95> kGlyphPictures = {{
           "........",
           "........"}},
 }};
+
+// A marked capital is its letter five rows high under a mark two rows high,
+// so that it keeps to the cell; the cedilla hangs in the last lit row.
+constexpr std::array<GlyphPicture, 29> kMarkedPictures = {{
+    {U'\u00A1', {"..##....",  // ¡
+                "........",
+                "..##....",
+                "..##....",
+                "..##....",
+                "..##....",
+                "..##....",
+                "........"}},
+    {U'\u00AB', {"........",  // «
+                "..##.##.",
+                ".##.##..",
+                "##.##...",
+                ".##.##..",
+                "..##.##.",
+                "........",
+                "........"}},
+    {U'\u00BB', {"........",  // »
+                "##.##...",
+                ".##.##..",
+                "..##.##.",
+                ".##.##..",
+                "##.##...",
+                "........",
+                "........"}},
+    {U'\u00BF', {"..##....",  // ¿
+                "........",
+                "..##....",
+                ".###....",
+                "##......",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00C0', {"..##....",  // À
+                "...##...",
+                "..###...",
+                ".##.##..",
+                "##...##.",
+                "#######.",
+                "##...##.",
+                "........"}},
+    {U'\u00C1', {"....##..",  // Á
+                "...##...",
+                "..###...",
+                ".##.##..",
+                "##...##.",
+                "#######.",
+                "##...##.",
+                "........"}},
+    {U'\u00C2', {"..###...",  // Â
+                ".##.##..",
+                "..###...",
+                ".##.##..",
+                "##...##.",
+                "#######.",
+                "##...##.",
+                "........"}},
+    {U'\u00C3', {".###.##.",  // Ã
+                "##.###..",
+                "..###...",
+                ".##.##..",
+                "##...##.",
+                "#######.",
+                "##...##.",
+                "........"}},
+    {U'\u00C4', {".##.##..",  // Ä
+                "........",
+                "..###...",
+                ".##.##..",
+                "##...##.",
+                "#######.",
+                "##...##.",
+                "........"}},
+    {U'\u00C7', {".#####..",  // Ç
+                "##...##.",
+                "##......",
+                "##......",
+                "##...##.",
+                ".#####..",
+                "...##...",
+                "........"}},
+    {U'\u00C8', {"..##....",  // È
+                "...##...",
+                "#######.",
+                "##......",
+                "######..",
+                "##......",
+                "#######.",
+                "........"}},
+    {U'\u00C9', {"....##..",  // É
+                "...##...",
+                "#######.",
+                "##......",
+                "######..",
+                "##......",
+                "#######.",
+                "........"}},
+    {U'\u00CA', {"..###...",  // Ê
+                ".##.##..",
+                "#######.",
+                "##......",
+                "######..",
+                "##......",
+                "#######.",
+                "........"}},
+    {U'\u00CB', {".##.##..",  // Ë
+                "........",
+                "#######.",
+                "##......",
+                "######..",
+                "##......",
+                "#######.",
+                "........"}},
+    {U'\u00CC', {"..##....",  // Ì
+                "...##...",
+                "######..",
+                "..##....",
+                "..##....",
+                "..##....",
+                "######..",
+                "........"}},
+    {U'\u00CD', {"....##..",  // Í
+                "...##...",
+                "######..",
+                "..##....",
+                "..##....",
+                "..##....",
+                "######..",
+                "........"}},
+    {U'\u00CE', {"..###...",  // Î
+                ".##.##..",
+                "######..",
+                "..##....",
+                "..##....",
+                "..##....",
+                "######..",
+                "........"}},
+    {U'\u00CF', {".##.##..",  // Ï
+                "........",
+                "######..",
+                "..##....",
+                "..##....",
+                "..##....",
+                "######..",
+                "........"}},
+    {U'\u00D1', {".###.##.",  // Ñ
+                "##.###..",
+                "##...##.",
+                "###..##.",
+                "##.#.##.",
+                "##..###.",
+                "##...##.",
+                "........"}},
+    {U'\u00D2', {"..##....",  // Ò
+                "...##...",
+                ".#####..",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00D3', {"....##..",  // Ó
+                "...##...",
+                ".#####..",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00D4', {"..###...",  // Ô
+                ".##.##..",
+                ".#####..",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00D5', {".###.##.",  // Õ
+                "##.###..",
+                ".#####..",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00D6', {".##.##..",  // Ö
+                "........",
+                ".#####..",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00D9', {"..##....",  // Ù
+                "...##...",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00DA', {"....##..",  // Ú
+                "...##...",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00DB', {"..###...",  // Û
+                ".##.##..",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u00DC', {".##.##..",  // Ü
+                "........",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                "##...##.",
+                ".#####..",
+                "........"}},
+    {U'\u0152', {".######.",  // Œ
+                "##.##...",
+                "##.##...",
+                "##.####.",
+                "##.##...",
+                "##.##...",
+                ".######.",
+                "........"}},
+}};
 // clang-format on
 
 // A malformed row stops the build: a throw is not a constant expression.
@@ -798,21 +1038,60 @@ constexpr Glyph Parse(const GlyphPicture& picture) {
   return glyph;
 }
 
-constexpr std::array<Glyph, 256> BuildFont() {
-  std::array<Glyph, 256> font{};
+constexpr std::array<Glyph, 128> BuildAscii() {
+  std::array<Glyph, 128> font{};
   for (std::size_t i = 0; i < kGlyphPictures.size(); ++i) {
     const GlyphPicture& picture = kGlyphPictures[i];
-    if (static_cast<unsigned char>(picture.code) != 32 + i)
+    if (picture.code != 32 + i)
       throw std::logic_error("glyphs are listed in code order from the space");
     font[32 + i] = Parse(picture);
   }
   return font;
 }
 
-constexpr std::array<Glyph, 256> kFont = BuildFont();
+struct MarkedGlyph {
+  char32_t code;
+  Glyph glyph;
+};
+
+constexpr std::array<MarkedGlyph, kMarkedPictures.size()> BuildMarked() {
+  std::array<MarkedGlyph, kMarkedPictures.size()> font{};
+  for (std::size_t i = 0; i < kMarkedPictures.size(); ++i) {
+    const GlyphPicture& picture = kMarkedPictures[i];
+    if (picture.code < 128 || (i > 0 && picture.code <= kMarkedPictures[i - 1].code))
+      throw std::logic_error("marked glyphs are listed in code order, past ASCII");
+    font[i] = {picture.code, Parse(picture)};
+  }
+  return font;
+}
+
+constexpr std::array<Glyph, 128> kAscii = BuildAscii();
+constexpr std::array<MarkedGlyph, kMarkedPictures.size()> kMarked = BuildMarked();
+constexpr Glyph kBlank{};
+
+const MarkedGlyph* FindMarked(char32_t code) {
+  const auto* found = std::lower_bound(kMarked.begin(), kMarked.end(), code,
+                                       [](const MarkedGlyph& g, char32_t c) { return g.code < c; });
+  return found != kMarked.end() && found->code == code ? found : nullptr;
+}
 
 }  // namespace
 
-const Glyph& GlyphOf(unsigned char code) { return kFont[code]; }
+const Glyph& GlyphOf(char32_t code) {
+  if (code < kAscii.size()) return kAscii[code];
+  const MarkedGlyph* marked = FindMarked(code);
+  return marked ? marked->glyph : kBlank;
+}
+
+bool HasGlyph(char32_t code) { return (code >= 32 && code <= 126) || FindMarked(code) != nullptr; }
+
+std::span<const char32_t> MarkedCodes() {
+  static constexpr auto kCodes = [] {
+    std::array<char32_t, kMarked.size()> codes{};
+    for (std::size_t i = 0; i < kMarked.size(); ++i) codes[i] = kMarked[i].code;
+    return codes;
+  }();
+  return kCodes;
+}
 
 }  // namespace gfx

@@ -7,11 +7,12 @@ namespace gfx {
 void DrawText(std::int16_t x, std::int16_t y, std::string_view text) {
   CursorGuard guard;
   const int top = y - 4;
-  for (std::size_t k = 0; k < text.size(); ++k) {
+  const std::u32string codes = DecodeUtf8(text);
+  for (std::size_t k = 0; k < codes.size(); ++k) {
     const int cellRight = x + 8 * static_cast<int>(k) + 8;
     // Cells only move right: once one starts past the edge, so do the rest.
     if (cellRight - 7 >= kScreenWidth) break;
-    const Glyph& glyph = GlyphOf(static_cast<unsigned char>(text[k]));
+    const Glyph& glyph = GlyphOf(codes[k]);
     for (int i = 0; i < 8; ++i) {
       const int row = top + i;
       if (row < 0 || row >= kScreenHeight) continue;

@@ -31,8 +31,9 @@ void LayOver(RgbaImage& target, const RgbaImage& source, int x, int y) {
 }
 
 void DrawFontText(RgbaImage& target, int x, int y, std::string_view text, Rgba colour) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const gfx::Glyph& glyph = gfx::GlyphOf(static_cast<unsigned char>(text[k]));
+  const std::u32string codes = gfx::DecodeUtf8(text);
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    const gfx::Glyph& glyph = gfx::GlyphOf(codes[k]);
     for (int row = 0; row < 8; ++row) {
       for (int bit = 0; bit < 8; ++bit) {
         if (!(glyph[static_cast<std::size_t>(row)] & (0x80 >> bit))) continue;
