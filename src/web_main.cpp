@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     });
     platform::web::page::GameEnded(code);
     if (!byHand || code != 0) return code;
-    const std::string_view credit[] = {game::kCreditLine};
-    platform::web::page::OfferPlayAgain(game::kCreditLine, game::SpokenText(credit));
+    const std::string_view credit[] = {game::CreditLine()};
+    platform::web::page::OfferPlayAgain(credit[0], game::SpokenText(credit));
     // Back to the zeroes of program start.
     game::ResetGameState();
     game::FreeAllAssets();

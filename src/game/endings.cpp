@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "game/assets.h"
 #include "game/creature.h"
@@ -13,6 +14,7 @@
 #include "game/screen_layout.h"
 #include "game/startup.h"
 #include "game/targets.h"
+#include "game/translations.h"
 #include "gfx/surface.h"
 #include "gfx/text.h"
 #include "platform/platform.h"
@@ -70,11 +72,11 @@ void WinEnding() {
 
   // Nobody quite believes it; the figures stay on the day picture.
   for (const Reaction& reaction : {
-           Reaction{"HAVE YOU GOT THE GLOAMBEAST?", &reactionD, 93, 40},
-           Reaction{"REALLY?", &reactionC, 94, 21},
-           Reaction{"YOU'RE KIDDING", &reactionB, 66, 32},
-           Reaction{"REALLY?", &reactionD, 40, 47},
-           Reaction{"WHAT A GUY", &reactionA, 5, 30},
+           Reaction{N_("HAVE YOU GOT THE GLOAMBEAST?"), &reactionD, 93, 40},
+           Reaction{N_("REALLY?"), &reactionC, 94, 21},
+           Reaction{N_("YOU'RE KIDDING"), &reactionB, 66, 32},
+           Reaction{N_("REALLY?"), &reactionD, 40, 47},
+           Reaction{N_("WHAT A GUY"), &reactionA, 5, 30},
        }) {
     SetLine(1, reaction.line);
     gfx::DrawBlock(reaction.x, reaction.y, *reaction.figure);
@@ -86,22 +88,25 @@ void WinEnding() {
   gfx::ClearScreen();
   constexpr AssetRow kLower = RowOf(Asset::picTitleLower);
   gfx::DrawBlock(kLower.x1, kLower.y1, picTitleLower);
-  constexpr std::array<std::string_view, 4> kClosing = {
-      "HERE YOU ARE, FIVE YEARS OLD AND YOU", "HAVE SOLVED THE MYSTERY WITH THE NOT",
-      "SO BOGUS GLOAMBEAST, AND MAYBE SAVED", "THE WORLD"};
-  for (std::size_t k = 0; k < kClosing.size(); ++k) {
-    gfx::DrawText(10, static_cast<std::int16_t>(10 + 10 * k), kClosing[k]);
+  const std::vector<std::string_view> closing =
+      TranslatedLines("closing", NC_("closing",
+                                     "HERE YOU ARE, FIVE YEARS OLD AND YOU\n"
+                                     "HAVE SOLVED THE MYSTERY WITH THE NOT\n"
+                                     "SO BOGUS GLOAMBEAST, AND MAYBE SAVED\n"
+                                     "THE WORLD"));
+  for (std::size_t k = 0; k < closing.size(); ++k) {
+    gfx::DrawText(10, static_cast<std::int16_t>(10 + 10 * k), closing[k]);
   }
-  SayLines(kClosing);
+  SayLines(closing);
   GrabAsset(Asset::spriteWalker);
   constexpr AssetRow kWalker = RowOf(Asset::spriteWalker);
   for (std::int16_t x = kWalker.x1 + 1; x <= gfx::kScreenWidth; ++x) {
     gfx::DrawBlock(x, kWalker.y1, spriteWalker);
     platform::Pause(2);
   }
-  constexpr std::string_view kPrompt = "PRESS MOUSE BOTTON TO END";
-  gfx::DrawText(10, 55, kPrompt);
-  SayLines(std::span(&kPrompt, 1));
+  const std::string_view prompt = Translated("prompt", NC_("prompt", "PRESS MOUSE BOTTON TO END"));
+  gfx::DrawText(10, 55, prompt);
+  SayLines(std::span(&prompt, 1));
   Offer(Choice::End);
   WaitUntilButton();  // a button already held ends it at once
   gfx::ClearScreen();

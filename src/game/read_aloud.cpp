@@ -5,6 +5,7 @@
 
 #include "game/label_texts.h"
 #include "game/spoken_text.h"
+#include "game/translations.h"
 #include "platform/platform.h"
 
 namespace game {
@@ -60,9 +61,9 @@ void SayAnswer(const std::array<MessageLine, kMessageLines>& panel) {
 
 std::string_view VerbWord(Verb verb) {
   switch (verb) {
-    case Verb::Operate: return "OPERATE";
-    case Verb::Take: return "TAKE";
-    case Verb::Use: return "USE";
+    case Verb::Operate: return Translated("spoken", NC_("spoken", "OPERATE"));
+    case Verb::Take: return Translated("spoken", NC_("spoken", "TAKE"));
+    case Verb::Use: return Translated("spoken", NC_("spoken", "USE"));
     case Verb::NoVerb: break;
   }
   return {};

@@ -6,6 +6,7 @@
 #include "game/assets.h"
 #include "game/command_loop.h"
 #include "game/title.h"
+#include "game/translations.h"
 #include "gfx/surface.h"
 #include "pictures/picture_files.h"
 #include "platform/platform.h"
@@ -13,7 +14,9 @@
 
 namespace game {
 
-const char* const kCreditLine = "THANKS FOR PLAYING GLOAMBEAST";
+std::string_view CreditLine() {
+  return Translated("credit", NC_("credit", "THANKS FOR PLAYING GLOAMBEAST"));
+}
 
 namespace {
 
@@ -55,7 +58,8 @@ void RunGame() {
 void QuitProgram() {
   platform::QuitBegins();
   gfx::LeaveGraphicsMode();
-  std::printf("%s\n", kCreditLine);
+  const std::string_view credit = CreditLine();
+  std::printf("%.*s\n", static_cast<int>(credit.size()), credit.data());
   std::fflush(stdout);
   platform::EndProgram(0);
 }

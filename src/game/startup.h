@@ -1,5 +1,7 @@
 #pragma once
 // The program's entry into the game: start-up, title, the command loop.
+#include <string_view>
+
 namespace game {
 
 // Runs the whole game on the installed platform; ends only by throwing
@@ -10,8 +12,9 @@ namespace game {
 // off-screen into the asset table. The screen stays black.
 void StartUp();
 
-// The 29-character line the game leaves on the console.
-extern const char* const kCreditLine;
+// The line the game leaves on the console, in the language of the run
+// (29 characters in English).
+std::string_view CreditLine();
 
 // Back to text mode, the credit line on the console, exit code 0.
 [[noreturn]] void QuitProgram();

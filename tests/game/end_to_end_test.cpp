@@ -95,7 +95,7 @@ const RgbPicture* AfterAnswer(const GameRun& run, const std::string& line1) {
   return nullptr;
 }
 
-const std::string kCredit = std::string(game::kCreditLine) + "\n";
+const std::string kCredit = std::string(game::CreditLine()) + "\n";
 
 const std::vector<Lines> kToTheMouseHole = {
     {"SUDDENLY YOU OPEN THE DOOR"},

@@ -48,7 +48,7 @@ TEST_P(QuitConfirmation, OnlyTheRightButtonAloneEndsAndOnlyTheLeftAloneContinues
   EXPECT_EQ(Backend().shown[0].lines, kQuestion);
   if (GetParam().ends) {
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(out, std::string(game::kCreditLine) + "\n");
+    EXPECT_EQ(out, std::string(game::CreditLine()) + "\n");
     EXPECT_EQ(Backend().shown[1].lines, kGiveUp);
     EXPECT_TRUE(Holds(1, 0, game::Asset::picNight));
     EXPECT_EQ(Region(122, 0, 210, 80), std::vector<std::uint8_t>(89 * 81, 0));
@@ -121,7 +121,7 @@ TEST_F(WinTest, PlaysTheWholeSequenceThenEndsOnAPress) {
   const std::optional<int> code =
       Win(Mouse().Wait(12000).Command(Take, Hotspot2).Wait(40000).Click(160, 100));
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(out, std::string(game::kCreditLine) + "\n");
+  EXPECT_EQ(out, std::string(game::CreditLine()) + "\n");
 
   std::vector<Lines> panels;
   for (const Shown& s : Backend().shown) panels.push_back(s.lines);

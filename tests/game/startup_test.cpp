@@ -68,11 +68,11 @@ TEST_F(StartUpTest, ReadsTheStartRoomSheetFirst) {
 }
 
 TEST_F(StartUpTest, QuitProgramShowsTheCreditLineAndEndsWithZero) {
-  EXPECT_EQ(std::strlen(game::kCreditLine), 29u);
+  EXPECT_EQ(game::CreditLine().size(), 29u);
   game::StartUp();
   testing::internal::CaptureStdout();
   const std::optional<int> code = ExitCodeOf([] { game::QuitProgram(); });
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(game::kCreditLine) + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(game::CreditLine()) + "\n");
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(Backend().GraphicsMode());
 }

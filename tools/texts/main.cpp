@@ -1,0 +1,105 @@
+// The text builder:
+//   gloam_texts template OUT.pot --labels labels.txt --art art.txt SOURCE...
+//     the template of the English texts, from where they are written;
+//   gloam_texts table OUT.cpp TEMPLATE COMMITTED.pot PO...
+//     checks the committed template and each translation against the built
+//     template and writes the translations as the game's table.
+// Every problem is one line "file:line: what is wrong" on stderr; any makes
+// the exit code 1 and writes nothing.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "checks.h"
+#include "po_file.h"
+#include "source_texts.h"
+#include "table.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteIfChanged(const std::string& path, const std::string& text) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream old;
+      old << in.rdbuf();
+      if (old.str() == text) return;
+    }
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out.flush()) throw std::runtime_error(path + ": cannot be written");
+}
+
+std::vector<texts::SourceText> TemplateTexts(const std::vector<std::string>& args) {
+  std::vector<texts::SourceText> found;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--labels" && i + 1 < args.size()) {
+      const auto more = texts::TextsOfLabels(args[i + 1], ReadAll(args[i + 1]));
+      found.insert(found.end(), more.begin(), more.end());
+      ++i;
+    } else if (args[i] == "--art" && i + 1 < args.size()) {
+      const auto more = texts::TextsOfArt(args[i + 1], ReadAll(args[i + 1]));
+      found.insert(found.end(), more.begin(), more.end());
+      ++i;
+    } else {
+      const auto more = texts::TextsOfSource(args[i], ReadAll(args[i]));
+      found.insert(found.end(), more.begin(), more.end());
+    }
+  }
+  return texts::WithoutRepeats(found);
+}
+
+int Table(const std::string& out, const std::string& madeFile, const std::string& committedFile,
+          const std::vector<std::string>& poFiles) {
+  const std::string made = ReadAll(madeFile);
+  std::vector<std::string> problems =
+      texts::CheckTemplate(committedFile, ReadAll(committedFile), made);
+  std::vector<texts::SourceText> templateTexts;
+  for (const texts::PoEntry& entry : texts::ReadPo(madeFile, made))
+    templateTexts.push_back(
+        {entry.context, entry.msgid, madeFile + ":" + std::to_string(entry.line)});
+  std::vector<texts::Language> languages;
+  for (const std::string& file : poFiles) {
+    const std::vector<texts::PoEntry> entries = texts::ReadPo(file, ReadAll(file));
+    const auto more = texts::CheckTranslation(templateTexts, file, entries);
+    problems.insert(problems.end(), more.begin(), more.end());
+    languages.push_back({texts::CodeOfFile(file), entries});
+  }
+  for (const std::string& problem : problems) std::cerr << problem << '\n';
+  if (!problems.empty()) return 1;
+  WriteIfChanged(out, texts::WriteTable(languages));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (args.size() >= 2 && args[0] == "template") {
+      WriteIfChanged(args[1], texts::WriteTemplate(TemplateTexts({args.begin() + 2, args.end()})));
+      return 0;
+    }
+    if (args.size() >= 4 && args[0] == "table")
+      return Table(args[1], args[2], args[3], {args.begin() + 4, args.end()});
+    std::cerr << "usage: gloam_texts template OUT.pot [--labels FILE] [--art FILE] SOURCE...\n"
+                 "       gloam_texts table OUT.cpp TEMPLATE COMMITTED.pot PO...\n";
+    return 64;
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  }
+}

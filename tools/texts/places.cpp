@@ -1,0 +1,37 @@
+#include <array>
+
+#include "game/screen_layout.h"
+#include "gfx/surface.h"
+#include "texts.h"
+
+namespace texts {
+namespace {
+
+// A line of k characters drawn at x ends in column x + 8k.
+constexpr int CellsFrom(int x, int right) { return (right - x) / 8; }
+
+const std::array<Place, 7> kPlaces = {{
+    // an answer in the panel, left of the verbs
+    {"", game::kMessageLines, CellsFrom(game::kMessageX, game::kMessagePanel.x2 - 2)},
+    // the closing text of the winning end, across the screen
+    {"closing", 4, CellsFrom(10, gfx::kScreenWidth - 1)},
+    {"prompt", 1, CellsFrom(10, gfx::kScreenWidth - 1)},
+    // a row of a hotspot list or a pocket's label
+    {"label", 1, 10},
+    // a line of a picture's lettering; its picture checks where it stands
+    {"lettering", 1, CellsFrom(10, gfx::kScreenWidth - 1)},
+    // said, not drawn: the verbs, reading aloud on and off
+    {"spoken", 1, 0},
+    // printed and shown in the page at the end
+    {"credit", 1, 0},
+}};
+
+}  // namespace
+
+const Place* PlaceOf(const std::string& context) {
+  for (const Place& place : kPlaces)
+    if (place.context == context) return &place;
+  return nullptr;
+}
+
+}  // namespace texts
