@@ -1,5 +1,6 @@
 // The program on the desktop: the command line and the backend for this run,
 // a window or none.
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "backends/common/command_line.h"
+#include "backends/common/languages.h"
 #include "backends/common/mouse_contract.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/recorder.h"
@@ -20,6 +22,7 @@
 #include "backends/headless/replay_backend.h"
 #include "backends/sdl/sdl_backend.h"
 #include "game/asset_table.h"
+#include "game/translations.h"
 #include "pictures/picture_files.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
@@ -86,12 +89,20 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
                                   std::move(speechLog), std::move(speechDrops));
 }
 
+// A replay plays as it was recorded, in English, unless told otherwise.
+std::string_view LanguageOfRun(const platform::Options& options) {
+  if (options.language) return *options.language;
+  if (options.headless || options.replay) return "en";
+  return platform::LanguageOfEnvironment(::getenv).value_or("en");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::CatchStopSignals();
   const int code = RunGameOnce([&] {
     const platform::Options options = platform::OptionsFromArgv(argc, argv);
+    game::SetLanguage(LanguageOfRun(options));
     pictures::SetDataDirectory(options.data ? *options.data
                                             : platform::FindDataFolder(PictureFiles()));
     return MakeBackend(options);

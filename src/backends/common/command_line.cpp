@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "backends/common/languages.h"
+
 // GLOAM_VERSION: the project's version, from the build.
 
 namespace platform {
@@ -33,6 +35,8 @@ constexpr std::string_view kUsage =
     "  --speech-drops FILE  write each thing the voice dropped or cut to FILE\n"
     "  --switch-scan[=S]  one switch: the highlight steps on every S seconds (default 2)\n"
     "                     and Space, Enter, a controller button or a press chooses\n"
+    "  --language CODE    play in en, es, fr, de, it or pt-BR (default: the environment's;\n"
+    "                     English for --headless and --replay)\n"
     "  -h, --help         show this text\n"
     "  -V, --version      show the version\n"
     "  (--scale=3 and --data=DIR work as well)\n"
@@ -156,6 +160,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       rejected = flag(help, false);
     } else if (arg == "--version" || arg == "-V") {
       rejected = flag(version, false);
+    } else if (arg == "--language") {
+      const auto v = value();
+      if (options.language) {
+        rejected = Reject("--language given twice");
+      } else if (!v || !KnownLanguage(*v)) {
+        rejected = Reject("--language needs one of " + LanguageList());
+      } else {
+        options.language = KnownLanguage(*v);
+      }
     } else if (arg == "--scale") {
       const auto v = value();
       int n = 0;

@@ -21,6 +21,7 @@ struct Options {
   WindowStart window;         // --scale, --fullscreen, --square-pixels, --integer-scaling
   // One-switch scanning: the highlight steps on every this many ms.
   std::optional<int> switchScanMs;
+  std::optional<std::string_view> language;  // a code of kLanguageCodes
 };
 
 inline constexpr int kMaxScale = 10;
@@ -44,8 +45,8 @@ struct CommandLine {
 // --continue (not with --replay),
 // --screenshots DIR, --fullscreen, --scale N (1-10), --square-pixels,
 // --integer-scaling, --read-aloud, --quiet (not both), --speech-log FILE,
-// --speech-drops FILE, --switch-scan[=SECONDS] (0.2-60, default 2), -h/--help,
-// -V/--version;
+// --speech-drops FILE, --switch-scan[=SECONDS] (0.2-60, default 2),
+// --language CODE, -h/--help, -V/--version;
 // "--name=value" for those with a value. Help and version win over every
 // other mistake but an unknown or doubled argument.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
