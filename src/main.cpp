@@ -1,6 +1,5 @@
 // The program on the desktop: the command line and the backend for this run,
 // a window or none.
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "backends/common/command_line.h"
-#include "backends/common/languages.h"
 #include "backends/common/mouse_contract.h"
 #include "backends/common/read_aloud.h"
 #include "backends/common/recorder.h"
@@ -86,14 +84,8 @@ std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options
                                               std::move(speechDrops)));
   }
   return platform::MakeSdlBackend(options, std::move(mouse), std::move(screenshots),
-                                  std::move(speechLog), std::move(speechDrops));
-}
-
-// A replay plays as it was recorded, in English, unless told otherwise.
-std::string_view LanguageOfRun(const platform::Options& options) {
-  if (options.language) return *options.language;
-  if (options.headless || options.replay) return "en";
-  return platform::LanguageOfEnvironment(::getenv).value_or("en");
+                                  std::move(speechLog), std::move(speechDrops),
+                                  [](std::string_view code) { game::SetLanguage(code); });
 }
 
 }  // namespace
@@ -102,7 +94,9 @@ int main(int argc, char** argv) {
   platform::CatchStopSignals();
   const int code = RunGameOnce([&] {
     const platform::Options options = platform::OptionsFromArgv(argc, argv);
-    game::SetLanguage(LanguageOfRun(options));
+    // Headless, English unless told; a window also asks the settings and the
+    // environment.
+    game::SetLanguage(options.language.value_or("en"));
     pictures::SetDataDirectory(options.data ? *options.data
                                             : platform::FindDataFolder(PictureFiles()));
     return MakeBackend(options);

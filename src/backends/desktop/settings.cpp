@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "backends/common/languages.h"
 #include "backends/common/read_aloud.h"
 #include "backends/desktop/temporary_file.h"
 #include "platform/program_exit.h"
@@ -81,6 +82,11 @@ std::optional<std::string> ApplyLine(const std::vector<Word>& words, Settings& s
     settings.*flag.field = words[1].text == "yes";
     return std::nullopt;
   }
+  if (words[0].text == "language") {
+    const auto known = words.size() == 2 ? KnownLanguage(words[1].text) : std::nullopt;
+    if (!known) return "language must be one of " + LanguageList();
+    settings.language = known;
+  }
   if (words[0].text == kWindow) {
     const auto width = words.size() == 3 ? Side(words[1].text) : std::nullopt;
     const auto height = words.size() == 3 ? Side(words[2].text) : std::nullopt;
@@ -113,6 +119,7 @@ std::vector<std::pair<std::string_view, std::string>> ChangedValues(const Settin
     values.emplace_back(kWindow, std::to_string(changes.window->width) + " " +
                                      std::to_string(changes.window->height));
   }
+  if (changes.language) values.emplace_back("language", std::string(*changes.language));
   return values;
 }
 
@@ -216,6 +223,7 @@ Settings ChangedKeys(const Settings& before, const Settings& after) {
     if (after.*flag.field != before.*flag.field) changed.*flag.field = after.*flag.field;
   }
   if (after.window != before.window) changed.window = after.window;
+  if (after.language != before.language) changed.language = after.language;
   return changed;
 }
 
@@ -224,10 +232,12 @@ Settings Overlaid(Settings base, const Settings& changes) {
     if (changes.*flag.field) base.*flag.field = changes.*flag.field;
   }
   if (changes.window) base.window = changes.window;
+  if (changes.language) base.language = changes.language;
   return base;
 }
 
-StartSettings LayerSettings(const Options& commandLine, const Settings& saved) {
+StartSettings LayerSettings(const Options& commandLine, const Settings& saved,
+                            std::optional<std::string_view> environmentLanguage) {
   StartSettings start{commandLine.window, commandLine.readAloud};
   if (commandLine.window.scale == 0) {
     start.window.fullscreen = commandLine.window.fullscreen || saved.fullscreen.value_or(false);
@@ -236,6 +246,11 @@ StartSettings LayerSettings(const Options& commandLine, const Settings& saved) {
   // The desktop always has its voice.
   start.readAloud = StartsReadingAloud({commandLine.readAloud, commandLine.quiet,
                                         commandLine.replay.has_value(), saved.readAloud, true});
+  if (commandLine.language) {
+    start.language = *commandLine.language;
+  } else if (!commandLine.replay) {
+    start.language = saved.language.value_or(environmentLanguage.value_or("en"));
+  }
   return start;
 }
 

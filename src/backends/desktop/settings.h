@@ -24,6 +24,7 @@ struct Settings {
   std::optional<bool> fullscreen;
   std::optional<WindowSize> window;
   std::optional<bool> readAloud;
+  std::optional<std::string_view> language = std::nullopt;  // a code of kLanguageCodes
   bool operator==(const Settings&) const = default;
 };
 
@@ -32,9 +33,11 @@ struct SettingsParse {
   std::string error;  // empty when the text is good; else what is wrong, with its line
 };
 
-// "fullscreen yes|no", "window W H" (64-16384 each), "read-aloud yes|no";
-// '#' lines, blank lines and a '#' word with what follows it on a line are
-// comments; unknown keys are skipped (a newer game's settings still load).
+// "fullscreen yes|no", "window W H" (64-16384 each), "read-aloud yes|no",
+// "language CODE" (en es fr de it pt-BR, pt_BR too, which the game reads
+// and never writes); '#' lines, blank lines and a '#' word with what follows
+// it on a line are comments; unknown keys are skipped (a newer game's
+// settings still load).
 // A known key with a bad value, or a line that is no "key value", makes the
 // whole text malformed. Of a key given twice the last counts.
 SettingsParse ParseSettings(std::string_view text);
@@ -57,10 +60,14 @@ Settings Overlaid(Settings base, const Settings& changes);
 struct StartSettings {
   WindowStart window;
   bool readAloud = false;
+  std::string_view language = "en";
 };
 // A scale on the command line asks for a window of that size: it leaves the
-// saved size and fullscreen aside.
-StartSettings LayerSettings(const Options& commandLine, const Settings& saved);
+// saved size and fullscreen aside. The language: the command line's, else
+// English for a replay, else the saved one, else the environment's
+// (environmentLanguage), else English.
+StartSettings LayerSettings(const Options& commandLine, const Settings& saved,
+                            std::optional<std::string_view> environmentLanguage = std::nullopt);
 
 // ConfigFolder/gloambeast/settings.
 std::optional<std::filesystem::path> SettingsFile(const UserEnvironment& env);

@@ -1,8 +1,10 @@
 #include "backends/sdl/sdl_backend.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "backends/common/languages.h"
 #include "backends/desktop/kept_settings.h"
 #include "backends/desktop/settings.h"
 #include "backends/desktop/speech_log.h"
@@ -27,7 +29,8 @@ std::optional<SteadyClock::duration> ScanStep(const Options& options) {
 std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
                                          std::unique_ptr<ScreenshotWriter> screenshots,
                                          std::unique_ptr<SpeechLog> speechLog,
-                                         std::unique_ptr<SpeechLog> speechDrops) {
+                                         std::unique_ptr<SpeechLog> speechDrops,
+                                         const std::function<void(std::string_view)>& useLanguage) {
   // A replay stays hermetic: it neither reads nor writes the settings.
   std::unique_ptr<KeptSettings> kept;
   Settings saved;
@@ -37,7 +40,8 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
     saved = loaded.value_or(Settings{});
     kept = std::make_unique<KeptSettings>(*file, loaded);
   }
-  const StartSettings start = LayerSettings(options, saved);
+  const StartSettings start = LayerSettings(options, saved, LanguageOfEnvironment(::getenv));
+  useLanguage(start.language);
   try {
     auto sound = std::make_shared<sdl::SoundOut>();
     auto readAloud = std::make_unique<ReadAloud>(start.readAloud, std::move(speechLog),

@@ -61,6 +61,8 @@ TEST(ParseSettings, GoodTexts) {
       {"fullscreen no  # off\n", {false, std::nullopt, std::nullopt}},
       {"window 800 600 #big\tone\n", {std::nullopt, WindowSize{800, 600}, std::nullopt}},
       {"read-aloud yes #\n", {std::nullopt, std::nullopt, true}},
+      {"language de\n", {std::nullopt, std::nullopt, std::nullopt, "de"}},
+      {"language pt_BR\n", {std::nullopt, std::nullopt, std::nullopt, "pt-BR"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -85,6 +87,8 @@ TEST(ParseSettings, MalformedTextsGiveNothing) {
       "window 96O 720\n",
       "hello\n",
       "window 960 720\nfullscreen 1\n",
+      "language nl\n",
+      "language de fr\n",
       std::string("fullscreen yes\0\n", 16),
   };
   for (const std::string& text : cases) {
@@ -159,7 +163,8 @@ TEST(MergeSettings, ChangesOnlyTheValueOfTheKeyThatCounts) {
 TEST(Settings, FormatReadsBack) {
   for (const Settings& settings : {Settings{}, Settings{true, std::nullopt, std::nullopt},
                                    Settings{false, WindowSize{1600, 1200}, std::nullopt},
-                                   Settings{std::nullopt, std::nullopt, false}}) {
+                                   Settings{std::nullopt, std::nullopt, false},
+                                   Settings{std::nullopt, std::nullopt, std::nullopt, "pt-BR"}}) {
     const SettingsParse parsed = ParseSettings(FormatSettings(settings));
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.settings, settings);
@@ -336,6 +341,31 @@ TEST(LayerSettings, CommandLineOverSavedOverDefaults) {
     }
     EXPECT_EQ(start.window.fullscreen, c.window.fullscreen);
     EXPECT_EQ(start.readAloud, c.readAloud);
+  }
+}
+
+TEST(LayerSettings, TheLanguageIsTheCommandLinesTheSavedOneTheEnvironmentsOrEnglish) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::optional<std::string_view> saved, environment;
+    std::string_view language;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, std::nullopt, "en"},
+      {{}, std::nullopt, "fr", "fr"},
+      {{}, "it", "fr", "it"},
+      {{"--language", "de"}, "it", "fr", "de"},
+      // a replay in a window is the recorded game: English unless told
+      {{"--replay", "run.txt"}, "it", "fr", "en"},
+      {{"--replay", "run.txt", "--language=es"}, "it", "fr", "es"},
+  };
+  for (const Case& c : cases) {
+    Settings saved;
+    saved.language = c.saved;
+    const CommandLine line = ParseCommandLine(c.args);
+    ASSERT_EQ(line.error, "");
+    EXPECT_EQ(LayerSettings(line.options, saved, c.environment).language, c.language)
+        << c.args.size() << " " << c.saved.value_or("-") << " " << c.environment.value_or("-");
   }
 }
 

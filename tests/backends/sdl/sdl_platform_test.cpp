@@ -30,7 +30,7 @@ std::unique_ptr<Platform> OpenWindow(std::optional<ReplayInput> replay = std::nu
   Options options;
   options.window.scale = 1;
   return MakeSdlBackend(options, MouseContract(std::move(replay), std::move(recorder)), nullptr,
-                        nullptr, nullptr);
+                        nullptr, nullptr, [](std::string_view) {});
 }
 
 void PushQuit() {
