@@ -14,4 +14,4 @@ if ! cmp -s package-lock.json node_modules/.gloam-installed-lock 2>/dev/null; th
   cp package-lock.json node_modules/.gloam-installed-lock
 fi
 exec node --test replays.test.js input.test.js presses.test.js page.test.js read_aloud.test.js \
-  kept_game.test.js app.test.js corners.test.js pointerless.test.js
+  kept_game.test.js app.test.js corners.test.js pointerless.test.js languages.test.js

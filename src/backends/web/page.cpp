@@ -45,6 +45,7 @@ EM_JS(void, js_show_read_aloud, (int on), { Gloam.showReadAloud(on !== 0); });
 EM_JS(int, js_read_aloud_shown, (), {
   return Gloam.readingAloud === null ? -1 : Gloam.readingAloud ? 1 : 0;
 });
+EM_JS(int, js_chosen_language, (), { return Gloam.chosenLanguage(); });
 EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame, int longestMs), {
   await Gloam.waitForInput(orNextFrame !== 0, longestMs);
 });
@@ -124,6 +125,8 @@ void OfferPlayAgain(std::string_view creditLine, std::string_view spokenCredit) 
   const std::string line(creditLine), spoken(spokenCredit);
   js_offer_play_again(line.c_str(), spoken.c_str());
 }
+
+int ChosenLanguage() { return js_chosen_language(); }
 
 }  // namespace platform::web::page
 

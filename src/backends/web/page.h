@@ -80,5 +80,8 @@ void GameEnded(int exitCode);
 // Shows the credit line and the "Play again" button, and waits for a press;
 // reading aloud says the credit (in the voice's words) and the button.
 void OfferPlayAgain(std::string_view creditLine, std::string_view spokenCredit);
+// The language the page's choice asks for the next game, as an index into
+// kLanguageCodes.
+int ChosenLanguage();
 
 }  // namespace platform::web::page

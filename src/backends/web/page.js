@@ -334,6 +334,16 @@ var Gloam = (function () {
   let pauseTimer = null;
   page.hasSpeech = !!speech;
   page.readingAloud = null;  // no choice made yet
+  // A voice of the game's language, if the device has one; with none, the
+  // speaker button says so rather than speaking the words wrongly. A device
+  // that lists no voices at all (yet) is given the words all the same.
+  function voiceFor(code) {
+    const voices = speech ? speech.getVoices() : [];
+    const wanted = code.toLowerCase(), language = wanted.split('-')[0];
+    const exact = voices.find(function (v) { return v.lang.toLowerCase().replace('_', '-') === wanted; });
+    const near = voices.find(function (v) { return v.lang.toLowerCase().split(/[-_]/)[0] === language; });
+    return {voice: exact || near || null, none: voices.length > 0 && !exact && !near};
+  }
   function speakNext() {
     if (speaking || pauseTimer !== null || waiting.length === 0) return;
     const next = waiting[0];
@@ -345,7 +355,9 @@ var Gloam = (function () {
     waiting.shift();
     const utterance = new SpeechSynthesisUtterance(next.words);
     utterance.rate = kSpeechRate;
-    utterance.lang = 'en';
+    utterance.lang = page.language;
+    const found = voiceFor(page.language);
+    if (found.voice) utterance.voice = found.voice;
     speaking = {id: next.id, began: performance.now(), utterance: utterance};
     const ended = function () {
       if (!speaking || speaking.utterance !== utterance) return;  // cut meanwhile
@@ -363,6 +375,10 @@ var Gloam = (function () {
   }
   page.queueSpeech = function (id, words, pause) {
     if (!speech) return;
+    if (page.language !== 'en' && voiceFor(page.language).none) {
+      speakerButton.title = kNoVoice;
+      return;
+    }
     waiting.push({id: id, words: words, pause: pause});
     speakNext();
   };
@@ -480,6 +496,56 @@ var Gloam = (function () {
     }
   };
 
+  // ---- Languages: the game's codes, in the order of its list, each with its
+  // name in its own language.
+  const kLanguages = [['en', 'English'], ['es', 'Español'], ['fr', 'Français'],
+                      ['de', 'Deutsch'], ['it', 'Italiano'], ['pt-BR', 'Português (Brasil)']];
+  const kNoVoice = 'No voice for this language on this device';
+  const kLanguageKey = 'gloambeast.language';
+  // 'de', 'de-AT', 'pt_br' -> the game's code; Portuguese is Brazil's.
+  function knownLanguage(tag) {
+    if (!tag) return null;
+    const wanted = String(tag).toLowerCase().replace('_', '-');
+    for (let i = 0; i < kLanguages.length; ++i) {
+      const code = kLanguages[i][0], lower = code.toLowerCase();
+      if (wanted === lower || (!lower.includes('-') && wanted.split('-')[0] === lower)) return code;
+    }
+    return null;
+  }
+  function storedLanguage() {
+    try { return knownLanguage(localStorage.getItem(kLanguageKey)); } catch (e) { return null; }
+  }
+  function browserLanguage() {
+    const tags = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language];
+    for (const tag of tags) {
+      const code = knownLanguage(tag);
+      if (code) return code;
+    }
+    return null;
+  }
+  const languageChoice = document.getElementById('language');
+  function showLanguageChoice() {
+    for (let i = 0; i < kLanguages.length; ++i) {
+      const option = document.createElement('option');
+      option.value = kLanguages[i][0];
+      option.lang = kLanguages[i][0];
+      option.textContent = kLanguages[i][1];
+      languageChoice.appendChild(option);
+    }
+    languageChoice.value = page.language;
+    document.documentElement.lang = page.language;
+    languageChoice.onchange = function () {
+      try { localStorage.setItem(kLanguageKey, languageChoice.value); } catch (e) { /* kept for this page only */ }
+    };
+  }
+  // The language of the next game: the one chosen, as an index of the list.
+  page.chosenLanguage = function () {
+    page.language = knownLanguage(languageChoice.value) || page.language;
+    speakerButton.title = 'Read aloud (R)';
+    return kLanguages.findIndex(function (l) { return l[0] === page.language; });
+  };
+
   page.offerPlayAgain = function (creditLine, spokenCredit) {
     document.getElementById('credit').textContent = creditLine;
     ending.hidden = false;
@@ -533,6 +599,12 @@ var Gloam = (function () {
     Module['arguments'].push(step ? '--switch-scan=' + step : '--switch-scan');
   }
   if (query.has('record')) Module['arguments'].push('--record', kRecording);
+  // ?lang=CODE, else the page's own choice, else the browser's languages;
+  // a replay plays in English unless ?lang says otherwise.
+  page.language = knownLanguage(query.get('lang')) ||
+                  (replayName === null ? storedLanguage() || browserLanguage() : null) || 'en';
+  if (page.language !== 'en') Module['arguments'].push('--language', page.language);
+  showLanguageChoice();
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
   Module['onAbort'] = function (what) {

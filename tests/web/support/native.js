@@ -7,12 +7,13 @@ const {spawnSync} = require('node:child_process');
 const {readPngRgb} = require('./png');
 
 // Plays a replay headless and answers its exit code, its stdout and each
-// screenshot's RGB bytes, in order.
-function playNative({program, data}, replay) {
+// screenshot's RGB bytes, in order. args: more of its command line.
+function playNative({program, data}, replay, args = []) {
   const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-native-'));
   try {
     const run = spawnSync(program, ['--headless', '--data', data, '--replay', replay,
-                                    '--screenshots', shots], {encoding: 'latin1'});
+                                    '--screenshots', shots, ...args],
+                          {encoding: args.length ? 'utf8' : 'latin1'});
     if (run.error) throw run.error;
     const screenshots = fs.readdirSync(shots).sort()
         .map((name) => readPngRgb(path.join(shots, name)).rgb);

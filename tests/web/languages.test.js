@@ -1,0 +1,131 @@
+// The game in another language in the page: ?lang=de plays, shows and hands
+// to the browser's speech the native program's German, with the language
+// set; the browser's languages choose when the page is not told; a replay
+// stays English unless told; the page's choice is kept for the next game.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const {spawnSync} = require('node:child_process');
+const {after, before, test} = require('node:test');
+const config = require('./support/config');
+const {launch, playInPage, pressAt, settle} = require('./support/browser');
+const {playNative} = require('./support/native');
+const {serveReplaySite} = require('./support/server');
+
+// Headless Chromium has no voices: what the page hands to speechSynthesis is
+// kept in window.speechHeard, with the language it asks for.
+function listenToSpeech() {
+  window.speechHeard = [];
+  if (!window.speechSynthesis) return;
+  const synth = window.speechSynthesis;
+  const speak = synth.speak.bind(synth);
+  synth.speak = (u) => { window.speechHeard.push({text: u.text, lang: u.lang}); speak(u); };
+}
+
+function letters(text) { return text.toLowerCase().replace(/[^a-zäöüß]/g, ''); }
+
+const REPLAY = 'replays/give_up.replay';
+const START = [160, 100];
+let site, server, browser;
+
+before(async () => {
+  server = await serveReplaySite();
+  site = server.site;
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+test('?lang=de plays as the native program does with --language de', async () => {
+  const native = playNative(config.native, path.join(site, REPLAY), ['--language', 'de']);
+  const english = playNative(config.native, path.join(site, REPLAY));
+  const web = await playInPage(browser, server.page, REPLAY, {query: '&lang=de'});
+  assert.equal(web.exitCode, native.exitCode);
+  assert.equal(web.stdout, 'DANKE FÜRS SPIELEN VON GLOAMBEAST\n');
+  assert.equal(web.stdout, native.stdout);
+  assert.equal(web.screenshots.length, native.screenshots.length);
+  web.screenshots.forEach((shot, i) => assert.ok(shot.equals(native.screenshots[i]), `shot ${i + 1}`));
+  // German words, not English ones, in the panel.
+  assert.ok(web.screenshots.some((shot, i) => !shot.equals(english.screenshots[i])));
+});
+
+test('?lang=de hands the German words to speak, with lang set', async () => {
+  const log = path.join(site, 'speech-de.log');
+  const run = spawnSync(config.native.program, ['--headless', '--data', config.native.data,
+                                                '--replay', path.join(site, REPLAY), '--read-aloud',
+                                                '--language', 'de', '--speech-log', log],
+                        {encoding: 'utf8'});
+  assert.equal(run.status, 0, run.stderr);
+  const shown = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean)
+      .map((line) => line.slice(line.indexOf(' ') + 1));
+  assert.ok(shown.includes('WILLST DU WIRKLICH AUFHÖREN? LINKE TASTE  - WEITER RECHTE TASTE - ENDE'));
+  const web = await playInPage(browser, server.page, REPLAY,
+                               {query: '&lang=de&read-aloud', initScript: listenToSpeech});
+  assert.equal(web.exitCode, 0);
+  assert.deepEqual(web.speech.map((s) => letters(s.text)), shown.map(letters));
+  for (const s of web.speech) assert.equal(s.lang, 'de');
+});
+
+test('a replay is English unless told, whatever the browser\'s languages', async () => {
+  const context = await browser.newContext({locale: 'fr-FR'});
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.page}?replay=${encodeURIComponent(REPLAY)}`);
+    await page.waitForFunction(() => window.gloambeastResult !== undefined, null, {timeout: 60000});
+    const result = await page.evaluate(() => window.gloambeastResult);
+    assert.equal(result.stdout, 'THANKS FOR PLAYING GLOAMBEAST\n');
+  } finally {
+    await context.close();
+  }
+});
+
+// Into the start room and out again by the quit question, by hand.
+async function giveUpByHand(page) {
+  await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+  for (let i = 0; i < 2; ++i) {
+    await page.waitForTimeout(500);
+    await pressAt(page, START);
+  }
+  await pressAt(page, [285, 105], 'left');   // Operate
+  await pressAt(page, [165, 70], 'left');    // the last row: the question
+  await pressAt(page, [200, 150], 'right');  // the right button ends
+  await pressAt(page, START);                // past the last word
+  await page.waitForSelector('#ending:not([hidden])', {timeout: 30000});
+}
+
+test('the browser\'s languages choose, and the page\'s choice is kept for the next game', async () => {
+  const context = await browser.newContext({locale: 'pt-BR', viewport: {width: 1280, height: 800},
+                                            hasTouch: true});
+  try {
+    const page = await context.newPage();
+    await page.goto(`file://${config.page}`);
+    await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'pt-BR');
+    await giveUpByHand(page);
+    assert.equal(await page.textContent('#credit'), 'OBRIGADO POR JOGAR GLOAMBEAST');
+    const names = await page.$$eval('#language option', (options) => options.map((o) => o.textContent));
+    assert.deepEqual(names, ['English', 'Español', 'Français', 'Deutsch', 'Italiano',
+                             'Português (Brasil)']);
+    assert.equal(await page.inputValue('#language'), 'pt-BR');
+    // Chosen at the end, spoken from the next game on.
+    await page.selectOption('#language', 'de');
+    assert.equal(await page.evaluate(() => localStorage.getItem('gloambeast.language')), 'de');
+    await page.click('#again');
+    await settle(page);
+    await giveUpByHand(page);
+    assert.equal(await page.textContent('#credit'), 'DANKE FÜRS SPIELEN VON GLOAMBEAST');
+    // The next page opened takes the kept choice over the browser's; ?lang wins over both.
+    const next = await context.newPage();
+    await next.goto(`file://${config.page}`);
+    assert.equal(await next.evaluate(() => document.documentElement.lang), 'de');
+    const told = await context.newPage();
+    await told.goto(`file://${config.page}?lang=es`);
+    assert.equal(await told.evaluate(() => document.documentElement.lang), 'es');
+  } finally {
+    await context.close();
+  }
+});
