@@ -112,7 +112,7 @@ std::string_view ShownLabel(ObjectId object) {
 
 void SayObject(ObjectId object) {
   const std::string_view label = ShownLabel(object);
-  if (!label.empty()) SayOne(label, Kind::Pick);
+  if (!label.empty()) SayOne(Translated("label", label), Kind::Pick);
 }
 
 void SayTitle() { SayOne(kTitleText); }
@@ -120,7 +120,7 @@ void SayTitle() { SayOne(kTitleText); }
 void SayPlayScreen() {
   std::vector<std::string_view> lines;
   for (const ScreenText& text : ScreenTexts()) {
-    if (text.picture == "playScreen") lines.push_back(text.text);
+    if (text.picture == "playScreen") lines.push_back(Translated("lettering", text.text));
   }
   Say(lines);
 }

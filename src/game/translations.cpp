@@ -1,6 +1,7 @@
 #include "game/translations.h"
 
 #include "game/translation_table.h"
+#include "pictures/picture_files.h"
 
 namespace game {
 namespace {
@@ -13,10 +14,12 @@ std::string_view currentCode = "en";
 void SetLanguage(std::string_view code) {
   current = nullptr;
   currentCode = "en";
+  pictures::SetPictureLanguage("");
   for (const TranslationTable& table : TranslationTables()) {
     if (table.code == code) {
       current = &table;
       currentCode = table.code;
+      pictures::SetPictureLanguage(table.code);
     }
   }
 }

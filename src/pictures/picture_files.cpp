@@ -11,6 +11,7 @@ namespace {
 
 std::array<std::uint8_t, kPictureFileBytes> pictureFileBuffer;
 std::filesystem::path dataDirectory;
+std::string pictureLanguage;
 
 // Open, read one 32034-byte record, close; each step checked as it returns.
 void ReadPictureFile(std::string_view fileName) {
@@ -25,7 +26,14 @@ std::array<std::uint8_t, kPictureFileBytes>& PictureFileBuffer() { return pictur
 
 void SetDataDirectory(const std::filesystem::path& directory) { dataDirectory = directory; }
 
+void SetPictureLanguage(std::string_view code) { pictureLanguage = code; }
+
 std::filesystem::path DataPath(std::string_view fileName) {
+  if (!pictureLanguage.empty()) {
+    std::error_code error;
+    const std::filesystem::path own = dataDirectory / pictureLanguage / fileName;
+    if (std::filesystem::exists(own, error)) return own;
+  }
   if (dataDirectory.empty()) return std::filesystem::path(fileName);
   return dataDirectory / fileName;
 }

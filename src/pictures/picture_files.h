@@ -16,6 +16,9 @@ namespace pictures {
 inline constexpr std::size_t kPictureFileBytes = 32034;
 
 void SetDataDirectory(const std::filesystem::path& directory);
+// A language's own pictures (its words in them) in DIR/CODE/, read in place
+// of the English ones where they are there; "" for English.
+void SetPictureLanguage(std::string_view code);
 std::filesystem::path DataPath(std::string_view fileName);
 
 // Decodes the picture's pixels into the draw target (no cursor guard).

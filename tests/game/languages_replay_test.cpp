@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "fixture_data.h"
-#include "game/label_texts.h"
 #include "game/startup.h"
 #include "game/translation_table.h"
 #include "game/translations.h"
@@ -88,14 +87,6 @@ std::string PanelText(const gloamtest::RgbPicture& shot) {
   return text;
 }
 
-// The words the pictures draw, which are English in every language.
-bool DrawnInAPicture(const std::string& text) {
-  if (text == "GLOAMBEAST") return true;
-  for (const game::LabelText& label : game::LabelTexts())
-    if (label.text == text) return true;
-  return text.starts_with(std::string(game::ScreenTexts().front().text));
-}
-
 class LanguageReplays : public testing::TestWithParam<std::string> {
  protected:
   void TearDown() override { game::SetLanguage("en"); }
@@ -115,7 +106,7 @@ TEST_P(LanguageReplays, PlayToTheSameMomentsAsEnglishWithTheirOwnWords) {
     std::set<std::string> said;
     for (std::size_t i = 0; i < run.log.size(); ++i) {
       EXPECT_EQ(run.log[i].ms, english.log[i].ms) << english.log[i].text;
-      if (!DrawnInAPicture(english.log[i].text)) {
+      if (english.log[i].text != "GLOAMBEAST") {
         EXPECT_NE(run.log[i].text, english.log[i].text);
       }
       said.insert(run.log[i].text);

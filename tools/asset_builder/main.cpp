@@ -1,10 +1,12 @@
 // The asset builder: art sources in, the game's six picture files out.
 //
 //   gloam_asset_builder --assets DIR --data DIR --work DIR --rsvg PROGRAM
+//                       [--translations po/CODE.po]
 //
 // --data receives gbtitles.pi1, playscr.pi1, the four sheets and
 // contact-sheet.png; --work the rendered layers, the decoded screens
-// (*.pgm, for the checks) and review/ with every picture state at 3x.
+// (*.pgm, for the checks) and review/ with every picture state at 3x. With
+// --translations, the labels and the lettering are that language's.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,13 +22,14 @@
 #include "png_io.h"
 #include "renderer.h"
 #include "sheets.h"
+#include "translated_words.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Options {
-  fs::path assets, data, work, rsvg;
+  fs::path assets, data, work, rsvg, translations;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -42,6 +45,8 @@ Options ParseOptions(int argc, char** argv) {
       options.work = value;
     else if (flag == "--rsvg")
       options.rsvg = value;
+    else if (flag == "--translations")
+      options.translations = value;
     else
       throw std::runtime_error("unknown option " + std::string(flag));
   }
@@ -55,8 +60,9 @@ Options ParseOptions(int argc, char** argv) {
 void Build(const Options& options) {
   using namespace art;
   const ArtPalette palette = ArtPalette::Load(options.assets / "palette.txt");
-  const LabelTable labels = LoadLabels(options.assets / "labels.txt");
-  const Manifest manifest = Manifest::Load(options.assets / "art.txt");
+  LabelTable labels = LoadLabels(options.assets / "labels.txt");
+  Manifest manifest = Manifest::Load(options.assets / "art.txt");
+  if (!options.translations.empty()) TranslateWords(options.translations, labels, manifest);
   fs::create_directories(options.data);
   fs::create_directories(options.work / "review");
   Renderer renderer(manifest, palette, labels, {options.assets, options.work, options.rsvg});

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "gfx/text.h"
 #include "layers.h"
 #include "pixel_grid.h"
 #include "quantize.h"
@@ -62,7 +63,7 @@ RgbaImage Renderer::DrawLayer(const PictureEntry& picture, const LayerEntry& lay
       const auto list = labels_.find(layer.list);
       if (list == labels_.end()) throw std::runtime_error("no labels for " + layer.list);
       for (const auto& [row, words] : list->second) {
-        if (words.size() > kLabelLetters)
+        if (gfx::CharacterCount(words) > kLabelLetters)
           throw std::runtime_error("label \"" + words + "\" is longer than ten letters");
         DrawFontText(image, layer.x + kLabelColumn - 1, (row - 1) * 20 + kLabelTextRow, words,
                      palette_.Colour(15));

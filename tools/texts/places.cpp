@@ -18,8 +18,10 @@ const std::array<Place, 7> kPlaces = {{
     {"prompt", 1, CellsFrom(10, gfx::kScreenWidth - 1)},
     // a row of a hotspot list or a pocket's label
     {"label", 1, 10},
-    // a line of a picture's lettering; its picture checks where it stands
-    {"lettering", 1, CellsFrom(10, gfx::kScreenWidth - 1)},
+    // a line of the play screen's lettering: the help stands where the panel
+    // will, left of the verbs (the asset builder checks the rest stays in
+    // its picture)
+    {"lettering", 1, CellsFrom(game::kMessageX, game::kMessagePanel.x2 - 2)},
     // said, not drawn: the verbs, reading aloud on and off
     {"spoken", 1, 0},
     // printed and shown in the page at the end
