@@ -42,7 +42,7 @@ using Kind = platform::Utterance::Kind;
 void Say(std::span<const std::string_view> lines, Kind kind = Kind::Text) {
   const std::string shown = ShownText(lines);
   if (shown.empty()) return;
-  platform::Say(platform::Utterance{shown, SpokenText(lines), kind});
+  platform::Say(platform::Utterance{shown, SpokenText(lines, LanguageCode()), kind});
 }
 
 void SayOne(std::string_view text, Kind kind = Kind::Text) {

@@ -11,7 +11,9 @@ namespace game {
 // The lines of one answer or one piece of lettering, top first, as the
 // screen shows them -> the words to speak. A line that goes on in the next
 // is one sentence with it; an empty line ends a sentence.
-std::string SpokenText(std::span<const std::string_view> lines);
+// language: the code of the words' language ("en", "de", ...), whose own
+// table of odd words and sentence ends applies.
+std::string SpokenText(std::span<const std::string_view> lines, std::string_view language = "en");
 
 // The lines as the screen shows them, the empty ones left out, joined by
 // single spaces.

@@ -91,6 +91,40 @@ class ShownLabelTest : public ::testing::Test {
   game::GameState& state = game::gameState;
 };
 
+TEST(SpokenText, EachLanguageSaysItsOwnOddWordsAndMarkedLettersInLowerCase) {
+  struct LanguageCase {
+    std::string_view language;
+    std::vector<std::string_view> lines;
+    std::string spoken;
+  };
+  const LanguageCase cases[] = {
+      {"es", {"SÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ,", "ASÍ SE ABRE LA PUERTA"}, "¡sí! así se abre la puerta."},
+      {"es", {"ROMPES LA TRAMPILLA [PUUUM]"}, "rompes la trampilla ¡pum!"},
+      {"es",
+       {"¿DE VERDAD QUIERES TERMINAR?", "", "BOTÓN IZQUIERDO - SEGUIR",
+        "BOTÓN DERECHO   - TERMINAR"},
+       "¿de verdad quieres terminar? botón izquierdo, seguir. botón derecho, terminar."},
+      {"fr", {"LAISSER CETTE CHAIRE HORLOGE ?"}, "laisser cette chère horloge ?"},
+      {"fr", {"LA LA LOURDE HORLOGE NE", "PASSE PAS"}, "la lourde horloge ne passe pas."},
+      {"fr", {"ÇA, TU NE PEUX PAS L'AVOIR"}, "ça, tu ne peux pas l'avoir."},
+      {"de", {"MEIN FUUUUUSS!!!"}, "mein fuss!"},
+      {"de", {"DU QUEDSCHT DICH DURCHS LOCH"}, "du quetscht dich durchs loch."},
+      {"de",
+       {"KLICK ZUM", "ANFANGEN", "WÄHLE RECHTS EINEN KNOPF,"},
+       "klick zum anfangen. wähle rechts einen knopf."},
+      {"it", {"IL IL GROSSO OROLOGIO NON CI STA"}, "il grosso orologio non ci sta."},
+      {"it", {"È PROPRIO TROPPO PESANTE"}, "è proprio troppo pesante."},
+      {"pt-BR", {"APERTE O BOTÂO PARA ACABAR"}, "aperte o botão para acabar."},
+      {"pt-BR", {"VOCÊ PEGOU O GLOAMBEAST!"}, "você pegou o gloam beast!"},
+      // another language's table is not English's
+      {"de", {"THE THE"}, "the the."},
+      {"en", {"THE THE"}, "the."},
+  };
+  for (const LanguageCase& c : cases) {
+    EXPECT_EQ(game::SpokenText(c.lines, c.language), c.spoken) << c.language << " " << c.lines[0];
+  }
+}
+
 TEST_F(ShownLabelTest, TheRowsAndPocketsShowTheirLabelsAsTheyTravel) {
   using enum ObjectId;
   state.room = RoomId::StartRoom;
