@@ -31,7 +31,7 @@ void SetPictureLanguage(std::string_view code) { pictureLanguage = code; }
 std::filesystem::path DataPath(std::string_view fileName) {
   if (!pictureLanguage.empty()) {
     std::error_code error;
-    const std::filesystem::path own = dataDirectory / pictureLanguage / fileName;
+    std::filesystem::path own = dataDirectory / pictureLanguage / fileName;
     if (std::filesystem::exists(own, error)) return own;
   }
   if (dataDirectory.empty()) return std::filesystem::path(fileName);
