@@ -76,7 +76,7 @@ test('?lang=de hands the German words to speak, with lang set', async () => {
       .map((line) => line.slice(line.indexOf(' ') + 1));
   assert.ok(shown.includes('WILLST DU WIRKLICH AUFHÖREN? LINKE TASTE  - WEITER RECHTE TASTE - ENDE'));
   const web = await playInPage(browser, server.page, REPLAY,
-                               {query: '&lang=de&read-aloud', initScript: listenToSpeech});
+                               {query: '&lang=de&read-aloud&realtime', initScript: listenToSpeech});
   assert.equal(web.exitCode, 0);
   assert.deepEqual(web.speech.map((s) => letters(s.text)), shown.map(letters));
   for (const s of web.speech) assert.equal(s.lang, 'de');
