@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     platform::web::page::GameEnded(code);
     if (!byHand || code != 0) return code;
     const std::string_view credit[] = {game::CreditLine()};
-    platform::web::page::OfferPlayAgain(credit[0], game::SpokenText(credit));
+    platform::web::page::OfferPlayAgain(credit[0], game::SpokenText(credit, game::LanguageCode()));
     const auto index = static_cast<std::size_t>(platform::web::page::ChosenLanguage());
     chosen = platform::kLanguageCodes.at(index);
     // Back to the zeroes of program start.
