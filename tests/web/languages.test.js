@@ -12,25 +12,7 @@ const config = require('./support/config');
 const {launch, playInPage, pressAt, settle} = require('./support/browser');
 const {playNative} = require('./support/native');
 const {serveReplaySite} = require('./support/server');
-
-// Headless Chromium has no voices: what the page hands to speechSynthesis is
-// kept in window.speechHeard, with the language it asks for, and each one
-// ends at once.
-function listenToSpeech() {
-  window.speechHeard = [];
-  if (!window.speechSynthesis) return;
-  const synth = window.speechSynthesis;
-  // Each utterance ends at once, as a voice that has finished would.
-  let sounding = null;
-  synth.speak = (u) => {
-    window.speechHeard.push({text: u.text, lang: u.lang});
-    sounding = u;
-    setTimeout(() => { if (sounding === u && u.onend) u.onend(); }, 0);
-  };
-  synth.cancel = () => { sounding = null; };
-  // The device's voices: none listed, unless a test lists some.
-  synth.getVoices = () => window.fakeVoices || [];
-}
+const {listenToSpeech} = require('./support/stand_in_voice');
 
 // A device whose only voice is English.
 function onlyAnEnglishVoice() { window.fakeVoices = [{lang: 'en-US', name: 'English'}]; }
@@ -78,8 +60,9 @@ test('?lang=de hands the German words to speak, with lang set', async () => {
   const web = await playInPage(browser, server.page, REPLAY,
                                {query: '&lang=de&read-aloud&realtime', initScript: listenToSpeech});
   assert.equal(web.exitCode, 0);
-  assert.deepEqual(web.speech.map((s) => letters(s.text)), shown.map(letters));
-  for (const s of web.speech) assert.equal(s.lang, 'de');
+  const said = web.speech.filter((s) => s !== 'cancel');
+  assert.deepEqual(said.map((s) => letters(s.text)), shown.map(letters));
+  for (const s of said) assert.equal(s.lang, 'de');
 });
 
 test('with no voice for the language the speaker button says so and nothing is spoken', async () => {
