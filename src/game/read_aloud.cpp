@@ -76,7 +76,7 @@ void SayVerb(Verb verb) {
 platform::Utterance NameOf(std::string_view text) {
   const std::span<const std::string_view> lines(&text, 1);
   if (text.empty()) return {};
-  return platform::Utterance{ShownText(lines), SpokenText(lines), Kind::Text};
+  return platform::Utterance{ShownText(lines), SpokenText(lines, LanguageCode()), Kind::Text};
 }
 
 // The labels that travel leave their rows empty, and after the throw the

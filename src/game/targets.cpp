@@ -1,13 +1,16 @@
 #include "game/targets.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/game_state.h"
 #include "game/quit_question.h"
 #include "game/read_aloud.h"
 #include "game/screen_layout.h"
+#include "game/translations.h"
 #include "gfx/surface.h"
+#include "gfx/text.h"
 
 namespace game {
 namespace {
@@ -38,9 +41,10 @@ Target ObjectTarget(ObjectId object) {
   const int top = ObjectRowTop(row) + (pocket && row > 1 ? 1 : 0);
   const int left = pocket ? kInventoryLeft : kListLeft + 1;
   const int right = pocket ? kInventoryRight - 1 : kListRight - 1;
+  const std::string_view label = ShownLabel(object);
   return Target{I16(left),  I16(top),
                 I16(right), I16(ObjectRowTop(row) + kObjectRowHeight - 1),
-                1,          NameOf(ShownLabel(object))};
+                1,          NameOf(label.empty() ? label : Translated("label", label))};
 }
 
 bool Carried(ObjectId object) {
@@ -53,18 +57,42 @@ bool Carried(ObjectId object) {
   }
 }
 
-// An answer of the quit question: its line in the panel, room for the rings round
-// the letters (each 8 wide, rows y - 4 to y + 3 of the line).
-Target AnswerTarget(int line, std::string_view text, std::string_view word, std::uint16_t buttons) {
+// The word an answer's line ends with, after its dash: what the child hears.
+std::string_view AnswerWord(std::string_view line) {
+  const std::size_t dash = line.rfind("- ");
+  return dash == std::string_view::npos ? line : line.substr(dash + 2);
+}
+
+// An answer of the quit question as the panel shows it in this run's
+// language: room for the rings round the letters (each 8 wide, rows y - 4 to
+// y + 3 of the line).
+Target AnswerTarget(int line, std::string_view shown, std::uint16_t buttons) {
   constexpr int kMargin = 3;  // the highlight's rings
   const int y = kFirstMessageY + (line - 1) * kMessageLineHeight;
-  const int width = 8 * static_cast<int>(text.size());
+  const int width = 8 * static_cast<int>(gfx::CharacterCount(shown));
   return Target{I16(kMessageX + 1 - kMargin),
                 I16(y - 4 - kMargin),
                 I16(kMessageX + width + kMargin),
                 I16(y + 3 + kMargin),
                 buttons,
-                NameOf(word)};
+                NameOf(AnswerWord(shown))};
+}
+
+void AddQuitAnswers(std::vector<Target>& targets) {
+  // The question is translated whole, as the panel shows it.
+  std::string english(kQuestionText);
+  for (int line = kQuestionLine + 1; line <= kEndLine; ++line) {
+    english += '\n';
+    if (line == kContinueLine) english += kContinueText;
+    if (line == kEndLine) english += kEndText;
+  }
+  const std::vector<std::string_view> shown = TranslatedLines("", english);
+  const auto at = [&](int line) {
+    const auto k = static_cast<std::size_t>(line - 1);
+    return k < shown.size() ? shown[k] : std::string_view{};
+  };
+  targets.push_back(AnswerTarget(kContinueLine, at(kContinueLine), 1));
+  targets.push_back(AnswerTarget(kEndLine, at(kEndLine), 2));
 }
 
 }  // namespace
@@ -85,10 +113,7 @@ std::vector<Target> TargetsOf(Choice choice) {
         if (Carried(object)) targets.push_back(ObjectTarget(object));
       }
       break;
-    case Choice::QuitAnswer:
-      targets.push_back(AnswerTarget(kContinueLine, kContinueText, kContinueWord, 1));
-      targets.push_back(AnswerTarget(kEndLine, kEndText, kEndWord, 2));
-      break;
+    case Choice::QuitAnswer: AddQuitAnswers(targets); break;
   }
   return targets;
 }

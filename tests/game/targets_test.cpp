@@ -9,6 +9,8 @@
 #include "game/command_loop.h"
 #include "game/message_panel.h"
 #include "game/quit_question.h"
+#include "game/screen_layout.h"
+#include "game/translations.h"
 #include "game_harness.h"
 
 namespace gametest {
@@ -102,38 +104,53 @@ TEST_F(TargetsTest, NamesAreTheWordsShownAndASlidAwayLabelIsSilent) {
   EXPECT_EQ(game::TargetsOf(Choice::Begin).front().name.shown, "");
 }
 
-TEST_F(TargetsTest, TheQuitAnswersFrameTheirLinesOfThePanel) {
-  Install();
-  StartInRoom(RoomId::StartRoom);
-  game::SetLine(1, "DO YOU REALLY WANT TO END");
-  game::SetLine(game::kContinueLine, game::kContinueText);
-  game::SetLine(game::kEndLine, game::kEndText);
-  game::ShowMessages();
-  const std::vector<Target> answers = game::TargetsOf(Choice::QuitAnswer);
-  ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[0].buttons, 1);
-  EXPECT_EQ(answers[1].buttons, 2);
-  EXPECT_EQ(answers[0].name.shown, "CONTINUE");
-  EXPECT_EQ(answers[1].name.shown, "END");
-  // Each line's letters lie inside its target, clear of the highlight's three
-  // rings; below the question on line 1 the rest of the panel is dark.
-  for (int y = 104; y < 190; ++y) {
-    for (int x = 0; x < 270; ++x) {
-      if (Pixel(x, y) == 0) continue;
-      const bool inside = std::ranges::any_of(answers, [&](const Target& t) {
-        return x >= t.x1 + 3 && x <= t.x2 - 3 && y >= t.y1 + 3 && y <= t.y2 - 3;
-      });
-      EXPECT_TRUE(inside) << "lit pixel at " << x << "," << y;
+TEST_F(TargetsTest, TheQuitAnswersFrameTheirLinesOfThePanelInEachLanguage) {
+  struct Case {
+    const char* language;
+    const char* left;
+    const char* right;
+  };
+  for (const Case& c : {Case{"en", "CONTINUE", "END"}, Case{"de", "WEITER", "ENDE"},
+                        Case{"es", "SEGUIR", "TERMINAR"}, Case{"fr", "CONTINUER", "ARR\u00caTER"},
+                        Case{"it", "CONTINUA", "FINE"}, Case{"pt-BR", "CONTINUAR", "PARAR"}}) {
+    game::SetLanguage(c.language);
+    Install();
+    StartInRoom(RoomId::StartRoom);
+    game::SetLine(game::kQuestionLine, game::kQuestionText);
+    game::SetLine(game::kContinueLine, game::kContinueText);
+    game::SetLine(game::kEndLine, game::kEndText);
+    game::ShowMessages();
+    const std::vector<Target> answers = game::TargetsOf(Choice::QuitAnswer);
+    game::SetLanguage("en");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].buttons, 1);
+    EXPECT_EQ(answers[1].buttons, 2);
+    EXPECT_EQ(answers[0].name.shown, c.left) << c.language;
+    EXPECT_EQ(answers[1].name.shown, c.right) << c.language;
+    // Each line's letters lie inside its target, clear of the highlight's
+    // three rings, and reach its last column; below the question on line 1
+    // the rest of the panel is dark.
+    int rightmost = 0;
+    for (int y = 104; y < 190; ++y) {
+      for (int x = 0; x < game::kMessagePanel.x2; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        const bool inside = std::ranges::any_of(answers, [&](const Target& t) {
+          return x >= t.x1 + 3 && x <= t.x2 - 3 && y >= t.y1 + 3 && y <= t.y2 - 3;
+        });
+        EXPECT_TRUE(inside) << c.language << ": lit pixel at " << x << "," << y;
+        rightmost = std::max(rightmost, x);
+      }
+    }
+    const int widest = std::max(answers[0].x2, answers[1].x2) - 3;
+    EXPECT_GE(rightmost + 8, widest) << c.language << ": a target wider than its letters";
+    for (const Target& t : answers) {
+      int lit = 0;
+      for (int y = t.y1 + 3; y <= t.y2 - 3; ++y) {
+        for (int x = t.x1 + 3; x <= t.x2 - 3; ++x) lit += Pixel(x, y) != 0 ? 1 : 0;
+      }
+      EXPECT_GT(lit, 0) << c.language << ": no letters in the answer at y " << t.y1;
     }
   }
-  for (const Target& t : answers) {
-    int lit = 0;
-    for (int y = t.y1 + 3; y <= t.y2 - 3; ++y) {
-      for (int x = t.x1 + 3; x <= t.x2 - 3; ++x) lit += Pixel(x, y) != 0 ? 1 : 0;
-    }
-    EXPECT_GT(lit, 0) << "no letters in the answer at y " << t.y1;
-  }
-  EXPECT_EQ(answers[0].x2 - answers[0].x1 + 1, 8 * 23 + 6) << "the whole line and the rings";
 }
 
 TEST_F(TargetsTest, ACommandOffersTheVerbsThenTheObjectsThenNothing) {

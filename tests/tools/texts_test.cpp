@@ -103,7 +103,7 @@ TEST(TemplateTexts, TheLinesOfOneAnswerAreOneTextAndMarkedTextsStandAlone) {
   const std::string source = R"(
     void Ask() {
       SetLine(1, "DO YOU REALLY WANT TO END");
-      SetLine(3, "LEFT BUTTON  - CONTINUE");  // a comment with SetLine(2, "NOT THIS")
+      SetLine(kContinueLine, kContinueText);  // a comment with SetLine(2, "NOT THIS")
       SetLine(4, "RIGHT BUTTON - END");
       ShowMessages();
       SetLine(1, "CONTINUE PLAYING");
@@ -120,7 +120,11 @@ TEST(TemplateTexts, TheLinesOfOneAnswerAreOneTextAndMarkedTextsStandAlone) {
     const auto closing = NC_("closing", "TWO\n"
                                         "LINES");
   )";
-  const std::vector<texts::SourceText> found = texts::TextsOfSource("room.cpp", source);
+  const texts::Constants constants = texts::ConstantsOf(
+      "question.h",
+      "inline constexpr int kContinueLine = 3;\n"
+      "inline constexpr std::string_view kContinueText = \"LEFT BUTTON  - CONTINUE\";\n");
+  const std::vector<texts::SourceText> found = texts::TextsOfSource("room.cpp", source, constants);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"", "DO YOU REALLY WANT TO END\n\nLEFT BUTTON  - CONTINUE\nRIGHT BUTTON - END"},
       {"", "CONTINUE PLAYING"},

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,21 @@ void WriteIfChanged(const std::string& path, const std::string& text) {
 }
 
 std::vector<texts::SourceText> TemplateTexts(const std::vector<std::string>& args) {
+  // The sources' named constants first: one file's SetLine may take another's.
+  // A name with two values stands for neither.
+  texts::Constants constants;
+  std::set<std::string> twice;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--labels" || args[i] == "--art") {
+      ++i;
+      continue;
+    }
+    for (const auto& [name, value] : texts::ConstantsOf(args[i], ReadAll(args[i]))) {
+      const auto [at, added] = constants.emplace(name, value);
+      if (!added && at->second != value) twice.insert(name);
+    }
+  }
+  for (const std::string& name : twice) constants.erase(name);
   std::vector<texts::SourceText> found;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--labels" && i + 1 < args.size()) {
@@ -55,7 +71,7 @@ std::vector<texts::SourceText> TemplateTexts(const std::vector<std::string>& arg
       found.insert(found.end(), more.begin(), more.end());
       ++i;
     } else {
-      const auto more = texts::TextsOfSource(args[i], ReadAll(args[i]));
+      const auto more = texts::TextsOfSource(args[i], ReadAll(args[i]), constants);
       found.insert(found.end(), more.begin(), more.end());
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -114,20 +115,47 @@ class Answer {
 
 }  // namespace
 
-std::vector<SourceText> TextsOfSource(const std::string& file, const std::string& source) {
+Constants ConstantsOf(const std::string& file, const std::string& source) {
   using Kind = Token::Kind;
   const std::vector<Token> t = Tokens(file, source);
+  Constants found;
+  for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+    if (Is(t, i, Kind::Word) && t[i].text.size() > 1 && t[i].text[0] == 'k' &&
+        std::isupper(static_cast<unsigned char>(t[i].text[1])) && Is(t, i + 1, Kind::Mark, "=") &&
+        (Is(t, i + 2, Kind::Number) || Is(t, i + 2, Kind::String)) && Is(t, i + 3, Kind::Mark, ";"))
+      found[t[i].text] = t[i + 2].text;
+  }
+  return found;
+}
+
+std::vector<SourceText> TextsOfSource(const std::string& file, const std::string& source,
+                                      const Constants& constants) {
+  using Kind = Token::Kind;
+  const std::vector<Token> t = Tokens(file, source);
+  // A named constant stands for its value where SetLine takes it.
+  const auto value = [&](std::size_t i, Kind kind) -> std::optional<std::string> {
+    if (Is(t, i, kind)) return t[i].text;
+    if (!Is(t, i, Kind::Word)) return std::nullopt;
+    const auto named = constants.find(t[i].text);
+    if (named == constants.end()) return std::nullopt;
+    const bool number = !named->second.empty() &&
+                        std::all_of(named->second.begin(), named->second.end(), [](char c) {
+                          return std::isdigit(static_cast<unsigned char>(c));
+                        });
+    if (number != (kind == Kind::Number)) return std::nullopt;
+    return named->second;
+  };
   Answer answer;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const std::string where = file + ":" + std::to_string(t[i].line);
     if (Is(t, i, Kind::Mark, "}") || Is(t, i, Kind::Word, "ShowMessages")) {
       answer.Close();
     } else if (Is(t, i, Kind::Word, "SetLine") && Is(t, i + 1, Kind::Mark, "(") &&
-               Is(t, i + 2, Kind::Number) && Is(t, i + 3, Kind::Mark, ",") &&
-               Is(t, i + 4, Kind::String) && Is(t, i + 5, Kind::Mark, ")")) {
-      const int number = std::stoi(t[i + 2].text);
+               value(i + 2, Kind::Number) && Is(t, i + 3, Kind::Mark, ",") &&
+               value(i + 4, Kind::String) && Is(t, i + 5, Kind::Mark, ")")) {
+      const int number = std::stoi(*value(i + 2, Kind::Number));
       if (number < 1 || number > 5) throw std::runtime_error(where + ": SetLine of no panel line");
-      answer.Set(number, t[i + 4].text, where);
+      answer.Set(number, *value(i + 4, Kind::String), where);
     } else if ((Is(t, i, Kind::Word, "N_") || Is(t, i, Kind::Word, "Announce")) &&
                Is(t, i + 1, Kind::Mark, "(") && Is(t, i + 2, Kind::String) &&
                Is(t, i + 3, Kind::Mark, ")")) {

@@ -1,6 +1,7 @@
 #pragma once
 // The English texts where they are written: the game's sources, the label
 // list and the art's lettering.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,17 @@
 
 namespace texts {
 
+// Named constants of a C++ source, "kName = 3;" or "kName = \"...\";": name
+// to value.
+using Constants = std::map<std::string, std::string>;
+Constants ConstantsOf(const std::string& file, const std::string& source);
+
 // From one C++ source: the answers set with SetLine(N, "...") (the lines
 // set one after another, up to ShowMessages() or the end of a block, are
-// one answer), Announce("..."), and the texts marked N_("...") and
-// NC_("context", "...").
-std::vector<SourceText> TextsOfSource(const std::string& file, const std::string& source);
+// one answer; N and the text may be named constants), Announce("..."), and
+// the texts marked N_("...") and NC_("context", "...").
+std::vector<SourceText> TextsOfSource(const std::string& file, const std::string& source,
+                                      const Constants& constants = {});
 
 // From assets/labels.txt: "LIST ROW WORDS" -> WORDS, context "label".
 std::vector<SourceText> TextsOfLabels(const std::string& file, const std::string& labels);

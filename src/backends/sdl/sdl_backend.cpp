@@ -41,7 +41,7 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
     kept = std::make_unique<KeptSettings>(*file, loaded);
   }
   const StartSettings start = LayerSettings(options, saved, LanguageOfEnvironment(::getenv));
-  useLanguage(start.language);
+  if (useLanguage) useLanguage(start.language);
   try {
     auto sound = std::make_shared<sdl::SoundOut>();
     auto readAloud = std::make_unique<ReadAloud>(start.readAloud, std::move(speechLog),

@@ -16,12 +16,11 @@ namespace platform {
 
 // Opens the window; on failure prints "gloambeast: cannot open a window: <SDL error>" as one
 // line on stderr and ends with ProgramExit{1}.
-// speechLog and speechDrops may be null; useLanguage hears the language of
+// speechLog, speechDrops and useLanguage may be null; useLanguage hears the language of
 // the run: the command line's, the settings' or the environment's.
-std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract mouse,
-                                         std::unique_ptr<ScreenshotWriter> screenshots,
-                                         std::unique_ptr<SpeechLog> speechLog,
-                                         std::unique_ptr<SpeechLog> speechDrops,
-                                         const std::function<void(std::string_view)>& useLanguage);
+std::unique_ptr<Platform> MakeSdlBackend(
+    const Options& options, MouseContract mouse, std::unique_ptr<ScreenshotWriter> screenshots,
+    std::unique_ptr<SpeechLog> speechLog, std::unique_ptr<SpeechLog> speechDrops,
+    const std::function<void(std::string_view)>& useLanguage = {});
 
 }  // namespace platform

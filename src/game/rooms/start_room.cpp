@@ -11,7 +11,7 @@ namespace {
 // Asks before ending; only the right button alone ends, only the left alone
 // goes on. Each test reads the buttons anew.
 void QuitConfirmation() {
-  SetLine(1, "DO YOU REALLY WANT TO END");
+  SetLine(kQuestionLine, kQuestionText);
   SetLine(kContinueLine, kContinueText);
   SetLine(kEndLine, kEndText);
   ShowMessages();

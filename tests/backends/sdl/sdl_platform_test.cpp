@@ -329,7 +329,8 @@ TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentr
     int pressed = 0;
     MouseState answer;
     for (int i = 0; i < 100; ++i) {
-      const std::uint16_t x = backend->MouseX(), y = backend->MouseY();
+      const std::uint16_t x = backend->MouseX();
+      const std::uint16_t y = backend->MouseY();
       answer = MouseState{x, y, backend->MouseButtons()};
       if (answer.buttons == 0 && pressed > 0) break;
       if (answer.buttons != 0) {
