@@ -323,12 +323,17 @@ TEST(SdlPlatform, KeysControllersAndTheSwitchChooseAsAPressAndAReleaseAtTheCentr
         MakeSdlBackend(options, MouseContract(std::nullopt, nullptr), nullptr, nullptr, nullptr);
     backend->EnterGraphicsMode();
     backend->Offer(targets);
+    // The game asks just before the keys come, as it does while it waits: a
+    // choice long after its last question would be a click it never saw.
+    ASSERT_EQ(backend->MouseButtons(), 0);
     for (SDL_Event event : c.events) ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     // The press comes at the first query after the events, at the centre,
     // for enough queries that every test of it sees it; then the release.
+    // A lost press fails in seconds: the next scan step is a minute away.
     int pressed = 0;
     MouseState answer;
-    for (int i = 0; i < 100; ++i) {
+    const auto deadline = Clock::now() + std::chrono::seconds{10};
+    for (int i = 0; i < 100 && Clock::now() < deadline; ++i) {
       const std::uint16_t x = backend->MouseX();
       const std::uint16_t y = backend->MouseY();
       answer = MouseState{x, y, backend->MouseButtons()};
