@@ -12,12 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_data.h"
+#include "fixture_display.h"
 #include "game_process.h"
-#include "temp_dir.h"
 #include "text_files.h"
 #include "x_client.h"
-#include "xvfb_server.h"
 
 namespace {
 
@@ -48,54 +46,36 @@ std::vector<fs::path> Pictures(const fs::path& folder) {
   return pictures;
 }
 
-class ContinueWindow : public testing::Test {
+class ContinueWindow : public window::FixtureDisplay<> {
  protected:
-  void SetUp() override {
-    std::string why;
-    std::optional<window::XvfbServer> started = window::XvfbServer::Start(why);
-    if (!started) GTEST_SKIP() << "no virtual display: " << why;
-    server.emplace(std::move(*started));
-    std::optional<window::XClient> connected = window::XClient::Open(server->Display());
-    ASSERT_TRUE(connected) << "cannot connect to " << server->Display();
-    x.emplace(std::move(*connected));
-    fixture::WriteFixtureData(dir.Path() / "data");
-    environment = window::GameEnvironment();
-    environment.push_back({"XDG_STATE_HOME", (dir.Path() / "state").string()});
-    environment.push_back({"XDG_CONFIG_HOME", (dir.Path() / "config").string()});
-    environment.push_back({"SDL_AUDIODRIVER", "dummy"});
-  }
-
   void Keep(const std::string& text) {
     fs::create_directories(kept.parent_path());
     gloamtest::WriteText(kept, text);
   }
 
   std::vector<std::string> Args(std::vector<std::string> more) const {
-    std::vector<std::string> args = {GLOAMBEAST_BINARY, "--data", (dir.Path() / "data").string()};
+    std::vector<std::string> args = {GLOAMBEAST_BINARY, "--data", Data()};
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
 
-  std::optional<window::XvfbServer> server;
-  std::optional<window::XClient> x;
-  gloamtest::TempDir dir;
-  window::GameProcess::Environment environment;
-  const fs::path kept = dir.Path() / "state" / "gloambeast" / "game.replay";
-  const fs::path output = dir.Path() / "output.txt";
+  const window::GameProcess::Environment environment = Environment({{"SDL_AUDIODRIVER", "dummy"}});
+  const fs::path kept = Folders().state / "gloambeast" / "game.replay";
+  const fs::path output = Dir() / "output.txt";
 };
 
 TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
   // Part of a game, and what the game itself records of it: what it keeps.
-  const fs::path replay = dir.Path() / "part.replay", recorded = dir.Path() / "recorded.replay";
-  const fs::path headless = dir.Path() / "headless";
+  const fs::path replay = Dir() / "part.replay", recorded = Dir() / "recorded.replay";
+  const fs::path headless = Dir() / "headless";
   gloamtest::WriteText(replay, FirstLines(GLOAM_MOMENTS_REPLAY, 90));
   {
     window::GameProcess run(Args({"--replay", replay.string(), "--headless", "--screenshots",
                                   headless.string(), "--record", recorded.string()}),
-                            server->Display(), output.string(), environment);
+                            Display(), output.string(), environment);
     EXPECT_EQ(run.WaitUntil(Clock::now() + 30s), 124) << gloamtest::ReadText(output);
   }
-  EXPECT_FALSE(fs::exists(dir.Path() / "state")) << "a replay touched the kept game";
+  EXPECT_FALSE(fs::exists(Folders().state)) << "a replay touched the kept game";
   // Every answer but the last picture, taken where the replay ran out.
   std::vector<fs::path> expected = Pictures(headless);
   ASSERT_GT(expected.size(), 3u);
@@ -103,10 +83,10 @@ TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
 
   const std::string game = gloamtest::ReadText(recorded);
   Keep(game);
-  const fs::path shots = dir.Path() / "window";
-  window::GameProcess run(Args({"--continue", "--screenshots", shots.string()}), server->Display(),
+  const fs::path shots = Dir() / "window";
+  window::GameProcess run(Args({"--continue", "--screenshots", shots.string()}), Display(),
                           output.string(), environment);
-  const std::optional<window::WindowId> shown = x->FindGameWindow(run.Pid(), 20s);
+  const std::optional<window::WindowId> shown = X().FindGameWindow(run.Pid(), 20s);
   ASSERT_TRUE(shown) << "no window appeared";
   const auto deadline = Clock::now() + 20s;
   while (Pictures(shots).size() < expected.size() && Clock::now() < deadline) {
@@ -118,7 +98,7 @@ TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(gloamtest::ReadText(pictures[i]), gloamtest::ReadText(expected[i])) << pictures[i];
   }
-  x->AskToClose(*shown);
+  X().AskToClose(*shown);
   EXPECT_EQ(run.WaitUntil(Clock::now() + 10s), 0) << gloamtest::ReadText(output);
   // Closed unfinished: kept again, as it was and with what came after.
   EXPECT_TRUE(gloamtest::ReadText(kept).starts_with(game)) << gloamtest::ReadText(kept);
@@ -128,17 +108,17 @@ TEST_F(ContinueWindow, GoesOnShowingWhatTheHeadlessReplayOfTheKeptGameShows) {
 TEST_F(ContinueWindow, AnEndingRemovesTheKeptGameAndABrokenOneIsDropped) {
   Keep(gloamtest::ReadText(GLOAM_READ_ALOUD_REPLAY));
   {
-    window::GameProcess run(Args({"--continue"}), server->Display(), output.string(), environment);
+    window::GameProcess run(Args({"--continue"}), Display(), output.string(), environment);
     EXPECT_EQ(run.WaitUntil(Clock::now() + 60s), 0) << gloamtest::ReadText(output);
   }
   EXPECT_FALSE(fs::exists(kept)) << "the ending left the kept game";
 
   Keep("0 0 0 0\n10 400 0 1\n");
-  window::GameProcess run(Args({"--continue"}), server->Display(), output.string(), environment);
-  const std::optional<window::WindowId> shown = x->FindGameWindow(run.Pid(), 20s);
+  window::GameProcess run(Args({"--continue"}), Display(), output.string(), environment);
+  const std::optional<window::WindowId> shown = X().FindGameWindow(run.Pid(), 20s);
   ASSERT_TRUE(shown) << "no window appeared";
   std::this_thread::sleep_for(1s);
-  x->AskToClose(*shown);
+  X().AskToClose(*shown);
   EXPECT_EQ(run.WaitUntil(Clock::now() + 10s), 0);
   const std::string said = gloamtest::ReadText(output);
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

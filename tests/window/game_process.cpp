@@ -88,10 +88,19 @@ constexpr bool kSanitized = false;
 
 }  // namespace
 
-GameProcess::Environment GameEnvironment() {
-  if (!kSanitized) return {};
-  const char* options = std::getenv("ASAN_OPTIONS");
-  return {{"ASAN_OPTIONS", std::string(options ? options : "") + ":detect_leaks=0"}};
+GameProcess::Environment GameEnvironment(const PlayerFolders& folders) {
+  GameProcess::Environment environment = {{"HOME", folders.home.string()},
+                                          {"XDG_CONFIG_HOME", folders.config.string()},
+                                          {"XDG_STATE_HOME", folders.state.string()},
+                                          {"XDG_PICTURES_DIR", folders.pictures.string()},
+                                          {"LC_ALL", "C.UTF-8"},
+                                          {"LANGUAGE", ""}};
+  if (kSanitized) {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    environment.emplace_back("ASAN_OPTIONS",
+                             std::string(options ? options : "") + ":detect_leaks=0");
+  }
+  return environment;
 }
 
 }  // namespace window

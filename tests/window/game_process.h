@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,10 +42,24 @@ class GameProcess {
   std::optional<int> code_;
 };
 
-// The environment a game in a window runs with: under the sanitizers, no
-// leak check at its exit, where the system's GL and sound libraries, which
-// SDL unloads before it, leave allocations it can no longer name. The
-// game's own leaks are checked by the headless tests, which load none.
-GameProcess::Environment GameEnvironment();
+// The player's own folders for a game started by a test, all under one
+// folder of the test's: no such game reads or writes the settings, the kept
+// game or the pictures of the one running the tests.
+struct PlayerFolders {
+  explicit PlayerFolders(const std::filesystem::path& under)
+      : home(under / "home"),
+        config(under / "config"),
+        state(under / "state"),
+        pictures(under / "pictures") {}
+  std::filesystem::path home, config, state, pictures;
+};
+
+// The environment a game in a window runs with: its player's folders, the
+// C locale (the language is the one the test asks for, English unless it
+// does), and under the sanitizers no leak check at its exit, where the
+// system's GL and sound libraries, which SDL unloads before it, leave
+// allocations it can no longer name. The game's own leaks are checked by
+// the headless tests, which load none.
+GameProcess::Environment GameEnvironment(const PlayerFolders& folders);
 
 }  // namespace window

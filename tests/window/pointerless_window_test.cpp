@@ -17,9 +17,8 @@
 #include "game/game_state.h"
 #include "game/targets.h"
 #include "game_process.h"
-#include "temp_dir.h"
+#include "test_display.h"
 #include "x_client.h"
-#include "xvfb_server.h"
 
 namespace {
 
@@ -213,21 +212,11 @@ void PlayBySwitch(Player& player, const Areas& areas,
   }
 }
 
-class PointerlessWindow : public ::testing::Test {
+class PointerlessWindow : public window::TestDisplay<> {
  protected:
-  void SetUp() override {
-    std::string why;
-    auto server = window::XvfbServer::Start(why);
-    if (!server) GTEST_SKIP() << "no virtual display: " << why;
-    server_.emplace(std::move(*server));
-    auto x = window::XClient::Open(server_->Display());
-    ASSERT_TRUE(x) << "cannot connect to " << server_->Display();
-    x_.emplace(std::move(*x));
-  }
-
-  fs::path Dir(const std::string& name) const {
-    fs::create_directories(dir_.Path() / name);
-    return dir_.Path() / name;
+  fs::path Folder(const std::string& name) const {
+    fs::create_directories(Dir() / name);
+    return Dir() / name;
   }
 
   // Plays a game in the window with --record and --screenshots; play is
@@ -240,20 +229,18 @@ class PointerlessWindow : public ::testing::Test {
                                      "--scale",
                                      "3",
                                      "--record",
-                                     (dir_.Path() / "game.replay").string(),
+                                     (Dir() / "game.replay").string(),
                                      "--screenshots",
-                                     Dir("window").string()};
+                                     Folder("window").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    auto environment = window::GameEnvironment();
-    environment.emplace_back("SDL_AUDIODRIVER", "none-here");
-    window::GameProcess game(args, server_->Display(), (dir_.Path() / "output.txt").string(),
-                             environment);
-    const std::optional<window::WindowId> shown = x_->FindGameWindow(game.Pid(), 20s);
+    window::GameProcess game(args, Display(), (Dir() / "output.txt").string(),
+                             NoSoundEnvironment());
+    const std::optional<window::WindowId> shown = X().FindGameWindow(game.Pid(), 20s);
     ASSERT_TRUE(shown) << "no window appeared";
     // The keys go to the window under the pointer; the pointer stays put.
-    const auto [px, py] = x_->GameToWindow(*shown, 160, 100);
-    if (!x_->MoveTo(*shown, px, py)) GTEST_SKIP() << "no XTest to press keys with";
-    Player player(*x_, *shown, dir_.Path() / "game.replay");
+    const auto [px, py] = X().GameToWindow(*shown, 160, 100);
+    if (!X().MoveTo(*shown, px, py)) GTEST_SKIP() << "no XTest to press keys with";
+    Player player(X(), *shown, Dir() / "game.replay");
     play(player, TargetAreas());
     if (HasFatalFailure()) return;
     EXPECT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
@@ -264,23 +251,18 @@ class PointerlessWindow : public ::testing::Test {
   void ExpectScreenshotsOf(const std::string& mouseReplay) {
     const auto headless = [&](const fs::path& replay, const std::string& into) {
       window::GameProcess run({GLOAMBEAST_BINARY, "--data", GLOAM_DATA_DIR, "--headless",
-                               "--replay", replay.string(), "--screenshots", Dir(into).string()},
-                              server_->Display(), (dir_.Path() / (into + ".txt")).string(),
-                              window::GameEnvironment());
+                               "--replay", replay.string(), "--screenshots", Folder(into).string()},
+                              Display(), (Dir() / (into + ".txt")).string(), Environment());
       EXPECT_EQ(run.WaitUntil(Clock::now() + 60s), 0) << into;
-      return Files(dir_.Path() / into);
+      return Files(Dir() / into);
     };
-    const std::vector<std::string> shown = Files(dir_.Path() / "window");
+    const std::vector<std::string> shown = Files(Dir() / "window");
     EXPECT_GT(shown.size(), 3u);
-    EXPECT_TRUE(headless(dir_.Path() / "game.replay", "replayed") == shown)
+    EXPECT_TRUE(headless(Dir() / "game.replay", "replayed") == shown)
         << "the recording replays differently";
     EXPECT_TRUE(headless(fs::path(GLOAM_REPLAYS) / (mouseReplay + ".replay"), "mouse") == shown)
         << "the game by mouse shows other pictures";
   }
-
-  std::optional<window::XvfbServer> server_;
-  std::optional<window::XClient> x_;
-  gloamtest::TempDir dir_;
 };
 
 TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
@@ -294,7 +276,7 @@ TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
     PlayByKeys(player, areas, Commands("playthrough"));
     // The ending waits for a press once the child has walked off.
     ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 120s))
-        << Files(dir_.Path() / "window").size() << " screenshots by then";
+        << Files(Dir() / "window").size() << " screenshots by then";
     player.Key("Return");
   });
   if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");
@@ -327,7 +309,7 @@ TEST_F(PointerlessWindow, AWinningGameByOneSwitchAtAShortScan) {
     }
     PlayBySwitch(player, areas, Commands("playthrough"));
     ASSERT_TRUE(player.WaitFor(areas.anywhere, true, 120s))
-        << Files(dir_.Path() / "window").size() << " screenshots by then";
+        << Files(Dir() / "window").size() << " screenshots by then";
     player.Key("space");
   });
   if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");

@@ -15,12 +15,10 @@
 #include <vector>
 
 #include "backends/common/replay_file.h"
-#include "fixture_data.h"
+#include "fixture_display.h"
 #include "game_process.h"
 #include "speech_lines.h"
-#include "temp_dir.h"
 #include "x_client.h"
-#include "xvfb_server.h"
 
 namespace {
 
@@ -63,58 +61,44 @@ std::vector<std::string> TextsOf(const std::vector<SpokenLine>& lines, std::size
   return texts;
 }
 
-class PressWindow : public testing::Test {
+class PressWindow : public window::FixtureDisplay<> {
  protected:
   void SetUp() override {
-    std::string why;
-    auto server = window::XvfbServer::Start(why);
-    if (!server) GTEST_SKIP() << "no virtual display: " << why;
-    server_.emplace(std::move(*server));
-    auto x = window::XClient::Open(server_->Display());
-    ASSERT_TRUE(x) << "cannot connect to " << server_->Display();
-    x_.emplace(std::move(*x));
-    fixture::WriteFixtureData(Data());
+    FixtureDisplay::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     // What the game says, played headless from the replay.
-    const fs::path headless = dir_.Path() / "headless.log";
+    const fs::path headless = Dir() / "headless.log";
     {
-      window::GameProcess game(Args(headless, true), server_->Display(),
-                               (dir_.Path() / "headless.txt").string(), window::GameEnvironment());
+      window::GameProcess game(Args(headless, true), Display(), (Dir() / "headless.txt").string(),
+                               Environment());
       ASSERT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
     }
     said_ = window::SpokenLines(headless);
     presses_ = PressesOf(platform::LoadReplayFile(GLOAM_PLAYTHROUGH_REPLAY));
     ASSERT_GT(presses_.size(), 40u);
     // The same game in the window, played by hand.
-    game_.emplace(Args(Log(), false), server_->Display(), (dir_.Path() / "window.txt").string(),
-                  NoSound());
-    const auto shown = x_->FindGameWindow(game_->Pid(), 20s);
+    game_.emplace(Args(Log(), false), Display(), (Dir() / "window.txt").string(),
+                  NoSoundEnvironment());
+    const auto shown = X().FindGameWindow(game_->Pid(), 20s);
     ASSERT_TRUE(shown) << "no window appeared";
     window_ = *shown;
-    const auto [px, py] = x_->GameToWindow(window_, 160, 100);
-    if (!x_->MoveTo(window_, px, py)) GTEST_SKIP() << "no XTest to press with";
+    const auto [px, py] = X().GameToWindow(window_, 160, 100);
+    if (!X().MoveTo(window_, px, py)) GTEST_SKIP() << "no XTest to press with";
   }
 
   void TearDown() override {
-    if (game_ && x_) x_->AskToClose(window_);
+    if (game_) X().AskToClose(window_);
   }
 
-  fs::path Data() const { return dir_.Path() / "data"; }
-  fs::path Log() const { return dir_.Path() / "window.log"; }
+  fs::path Log() const { return Dir() / "window.log"; }
 
   std::vector<std::string> Args(const fs::path& log, bool headless) const {
-    std::vector<std::string> args = {GLOAMBEAST_BINARY, "--data",       Data().string(),
+    std::vector<std::string> args = {GLOAMBEAST_BINARY, "--data",       Data(),
                                      "--read-aloud",    "--speech-log", log.string()};
     if (headless) {
       args.insert(args.end(), {"--replay", GLOAM_PLAYTHROUGH_REPLAY, "--headless"});
     }
     return args;
-  }
-
-  // No sound driver SDL knows: the click and the voice find no device.
-  static window::GameProcess::Environment NoSound() {
-    window::GameProcess::Environment environment = window::GameEnvironment();
-    environment.emplace_back("SDL_AUDIODRIVER", "none-here");
-    return environment;
   }
 
   // Until the window has said this many lines; false if it never does.
@@ -130,11 +114,11 @@ class PressWindow : public testing::Test {
   }
 
   void QuickClick(int gameX, int gameY, std::uint16_t buttons = 1) {
-    const auto [wx, wy] = x_->GameToWindow(window_, gameX, gameY);
-    x_->MoveTo(window_, wx, wy);
+    const auto [wx, wy] = X().GameToWindow(window_, gameX, gameY);
+    X().MoveTo(window_, wx, wy);
     const int button = buttons == 2 ? 3 : buttons == 4 ? 2 : 1;  // X numbers the right 3
-    x_->Button(button, true);
-    x_->Button(button, false);
+    X().Button(button, true);
+    X().Button(button, false);
   }
 
   // Plays the replay's presses [0, end) by quick clicks, each once the
@@ -150,9 +134,6 @@ class PressWindow : public testing::Test {
     }
   }
 
-  gloamtest::TempDir dir_;
-  std::optional<window::XvfbServer> server_;
-  std::optional<window::XClient> x_;
   std::vector<SpokenLine> said_;
   std::vector<Press> presses_;
   std::optional<window::GameProcess> game_;

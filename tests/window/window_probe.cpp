@@ -64,11 +64,11 @@ std::string DisplayName() {
 }
 
 void Launch(Session& s, const std::vector<std::string>& game) {
-  // The game measured starts from its defaults, whatever settings the one
-  // measuring keeps: it gets a configuration folder of its own.
-  static const gloamtest::TempDir config;
+  // The game measured starts from its defaults, whatever the one measuring
+  // keeps, and keeps nothing of theirs: it gets player's folders of its own.
+  static const gloamtest::TempDir folders;
   s.game.emplace(game, DisplayName(), "/dev/null",
-                 window::GameProcess::Environment{{"XDG_CONFIG_HOME", config.Path().string()}});
+                 window::GameEnvironment(window::PlayerFolders(folders.Path())));
   const auto found = s.x.FindGameWindow(s.game->Pid(), 20s);
   if (!found) Stop("no game window appeared");
   s.window = *found;
