@@ -1,30 +1,28 @@
 #pragma once
-// Every text the game reads aloud, as panel lines: the answers and
-// lettering of game_texts.txt, then the labels and the screens' lettering
-// from the game's tables. For the voice's test and its measurements.
+// Every text the game shows and reads aloud, as panel lines: the template
+// the build makes from the game's own sources (build/po/gloambeast.pot),
+// read by the text builder that writes it, each text cut at its line
+// breaks. For the voice's test and its measurements.
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/label_texts.h"
+#include "po_file.h"
 
 namespace gloamtest {
 
-inline std::vector<std::vector<std::string>> ReadGameTexts(const std::string& file) {
+inline std::vector<std::vector<std::string>> ReadGameTexts(const std::string& templateFile) {
+  std::ifstream in(templateFile, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
   std::vector<std::vector<std::string>> texts;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
+  for (const texts::PoEntry& entry : texts::ReadPo(templateFile, text.str())) {
     std::vector<std::string> lines;
-    std::istringstream parts(line);
-    for (std::string part; std::getline(parts, part, '|');) lines.push_back(part);
+    std::istringstream parts(entry.msgid);
+    for (std::string part; std::getline(parts, part);) lines.push_back(part);
     texts.push_back(lines);
   }
-  for (const game::LabelText& label : game::LabelTexts())
-    texts.push_back({std::string(label.text)});
-  for (const game::ScreenText& text : game::ScreenTexts())
-    texts.push_back({std::string(text.text)});
   return texts;
 }
 
