@@ -35,8 +35,5 @@ for page in "${pages[@]}"; do
   echo "$page: $(gzip -9nc "$page" | wc -c) bytes gzipped (gzip -9n), $(brotli -q 11 -c "$page" |
     wc -c) with brotli -q 11"
 done
-# The pinned playwright-core of the browser tests.
-(cd tests/web && { cmp -s package-lock.json node_modules/.gloam-installed-lock 2>/dev/null ||
-  { PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
-    cp package-lock.json node_modules/.gloam-installed-lock; }; })
+tests/web/install.sh
 node scripts/measure/web_energy.js "$seconds" "${pages[@]}"

@@ -11,9 +11,10 @@
 #   scripts/measure/voice_heard.sh [OUTDIR]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-scripts/ensure-packages.sh pocketsphinx pocketsphinx-en-us sox
+source scripts/measure/hearing.sh
 cmake --build "$build" -j"$(nproc)" --target voice_heard >/dev/null
 tool="$build/scripts/measure/voice_heard"
+texts="$build/po/gloambeast.pot"
 work=${1:-$(mktemp -d)}
 mkdir -p "$work"
 
@@ -42,54 +43,22 @@ play() {  # NAME GAP_MS
   mkdir -p "$dir/heard"
   paced "$2" >"$dir/game.list"
   python3 tools/make_replay.py "$dir/game.list" >"$dir/game.replay"
-  rm -f "$dir/sound.fifo"
-  mkfifo "$dir/sound.fifo"
-  python3 scripts/measure/capture_sound.py "$dir/sound.fifo" "$dir/sound.wav" &
-  local capture=$!
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/sound.fifo" "$xvfb" "$game" --data "$data" \
-    --replay "$dir/game.replay" --read-aloud --speech-log "$dir/speech.log" \
-    --speech-drops "$dir/dropped.log" >"$dir/output.txt" 2>&1 || true
-  sleep 1
-  kill -TERM "$capture"
-  wait "$capture" || true
-  "$tool" tests/support/game_texts.txt "$dir/sound.wav" "$dir/speech.log" "$dir/dropped.log" \
-    "$dir/heard" >"$dir/heard.txt"
+  record_sound "$dir/sound.wav" "$xvfb" "$game" --data "$data" --replay "$dir/game.replay" \
+    --read-aloud --speech-log "$dir/speech.log" --speech-drops "$dir/dropped.log" \
+    >"$dir/output.txt" 2>&1 || true
+  "$tool" "$texts" "$dir/sound.wav" "$dir/speech.log" "$dir/dropped.log" "$dir/heard" \
+    >"$dir/heard.txt"
 }
 
 play child 8000 &
 play quick 2000 &
 wait
 
-wer() {  # DIR: word error rate of DIR/NNN.wav against DIR/NNN.txt
-  ls "$1"/*.wav | xargs -P "$(nproc)" -I{} sh -c \
-    'sox -q "$1" -r 16000 -c 1 -b 16 "${1%.wav}.16k.wav" &&
-     pocketsphinx_continuous -infile "${1%.wav}.16k.wav" -logfn /dev/null 2>/dev/null \
-       | tr -s " \n" " " > "${1%.wav}.heard"' _ {}
-  python3 - "$1" <<'PY'
-import glob, re, sys
-def distance(a, b):
-    d = list(range(len(b) + 1))
-    for i, x in enumerate(a, 1):
-        prev, d[0] = d[0], i
-        for j, y in enumerate(b, 1):
-            prev, d[j] = d[j], min(d[j] + 1, d[j - 1] + 1, prev + (x != y))
-    return d[len(b)]
-errors = words = 0
-for ref in sorted(glob.glob(sys.argv[1] + "/*.txt")):
-    meant = re.sub(r"[^a-z' ]", " ", open(ref).read().lower()).split()
-    heard = open(ref[:-4] + ".heard").read().lower().split()
-    errors += distance(meant, heard)
-    words += len(meant)
-print(f"word error rate of what was heard: {100 * errors / max(words, 1):.1f}% "
-      f"({errors} of {words} words)")
-PY
-}
-
 for pace in child quick; do
   echo "== $pace pace"
   sed -n '/YOU HAVE THE GLOAMBEAST!/,$p' "$work/$pace/heard.txt"
   grep -E '\(dropped\)' "$work/$pace/heard.txt" || true
   awk 'NR > 1 && $4 != "-" && $4 + 0 < 99.5' "$work/$pace/heard.txt" | grep -v "utterances\|answers\|voice" || true
-  wer "$work/$pace/heard"
+  echo "word error rate of what was heard: $(word_error_rate "$work/$pace/heard")"
 done
 echo "details in $work"

@@ -8,18 +8,12 @@
 #   scripts/measure/voice_latency.sh
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+source scripts/measure/hearing.sh
 cmake --build "$build" -j"$(nproc)" --target voice_latency >/dev/null
 tool="$build/scripts/measure/voice_latency"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkfifo "$work/sound.fifo"
-python3 scripts/measure/capture_sound.py "$work/sound.fifo" "$work/sound.wav" &
-capture=$!
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.fifo" "$tool" tests/support/game_texts.txt \
-  "$work/handed" 2>/dev/null
-sleep 1
-kill -TERM "$capture"
-wait "$capture" || true
+record_sound "$work/sound.wav" "$tool" "$build/po/gloambeast.pot" "$work/handed" 2>/dev/null
 python3 - "$work" <<'PY'
 import array, bisect, statistics, sys, wave
 work = sys.argv[1]

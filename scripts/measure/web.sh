@@ -12,8 +12,5 @@ cd "$(dirname "$0")/../.."
 cmake --build build --target gloam_window_replays >/dev/null
 page="$PWD/build-web/gloambeast.html"
 echo "file: $(stat -c %s "$page") bytes, $(gzip -9c "$page" | wc -c) gzipped"
-# The pinned playwright-core of the browser tests.
-(cd tests/web && { cmp -s package-lock.json node_modules/.gloam-installed-lock 2>/dev/null ||
-  { PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
-    cp package-lock.json node_modules/.gloam-installed-lock; }; })
+tests/web/install.sh
 node scripts/measure/web_page.js "$page" build/tests/window/moments.replay

@@ -5,33 +5,15 @@
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
-const {launch} = require(path.join(__dirname, '../../tests/web/support/browser'));
 const {serveFolder} = require(path.join(__dirname, '../../tests/web/support/server'));
+const {viewport, spread, processorSeconds, loadsToTitle, measureIn} = require('./web_measure');
 
 const site = path.resolve(process.argv[2]);
 const kept = fs.readFileSync(process.argv[3], 'latin1');
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-const range = (xs) => `median ${median(xs).toFixed(0)} ms (${Math.min(...xs).toFixed(0)}-` +
-                      `${Math.max(...xs).toFixed(0)}) over ${xs.length}`;
-const viewport = {viewport: {width: 1280, height: 800}, hasTouch: true};
+const range = (xs) => `${spread(xs)} over ${xs.length}`;
 
-async function processorSeconds(cdp) {
-  const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
-  return processInfo.filter((p) => p.type === 'renderer').reduce((t, p) => t + p.cpuTime, 0);
-}
-
-(async () => {
-  const browser = await launch();
-
-  const fromFile = [];
-  for (let i = 0; i < 10; ++i) {
-    const context = await browser.newContext(viewport);
-    const tab = await context.newPage();
-    await tab.goto(`file://${site}/gloambeast.html`);
-    await tab.waitForFunction(() => Gloam.firstPictureAt !== null);
-    fromFile.push(await tab.evaluate(() => Gloam.firstPictureAt));
-    await context.close();
-  }
+measureIn(async (browser) => {
+  const fromFile = await loadsToTitle(browser, `file://${site}/gloambeast.html`);
   console.log(`load to title from file://: ${range(fromFile)} loads`);
 
   // Served once, then the server gone: every load comes from the cache.
@@ -69,10 +51,9 @@ async function processorSeconds(cdp) {
 
   const cdp = await browser.newBrowserCDPSession();
   await tab.waitForTimeout(4000);  // the sound rests
-  const before = await processorSeconds(cdp);
+  const before = (await processorSeconds(cdp)).renderer;
   await tab.waitForTimeout(10000);
-  const after = await processorSeconds(cdp);
+  const after = (await processorSeconds(cdp)).renderer;
   console.log(`the play screen waiting for a click, over 10 s: the renderer ` +
               `${(10 * (after - before)).toFixed(2)}% of one core`);
-  await browser.close();
-})();
+});

@@ -35,7 +35,5 @@ trap 'rm -rf "$work"' EXIT
 python3 tools/make_replay.py "$work/forty.list" > "$work/forty.replay"
 build/gloambeast --headless --data build/data --replay "$work/forty.replay" \
   --record "$work/kept.replay" >/dev/null 2>&1 || true  # ends as the replay runs out
-(cd tests/web && { cmp -s package-lock.json node_modules/.gloam-installed-lock 2>/dev/null ||
-  { PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error &&
-    cp package-lock.json node_modules/.gloam-installed-lock; }; })
+tests/web/install.sh
 node scripts/measure/web_app.js "$site" "$work/kept.replay"

@@ -5,20 +5,14 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {launch, pressAt, screenPoint, settle} =
+const {pressAt, screenPoint, settle} =
     require(path.join(__dirname, '../../tests/web/support/browser'));
 const {serveFolder} = require(path.join(__dirname, '../../tests/web/support/server'));
+const {viewport, median, spread, processorSeconds, loadsToTitle, measureIn} =
+    require('./web_measure');
 
 const page = path.resolve(process.argv[2]);
 const moments = path.resolve(process.argv[3]);
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
-
-// The processor time (s) of the browser's renderers, and of all its processes.
-async function processorSeconds(cdp) {
-  const {processInfo} = await cdp.send('SystemInfo.getProcessInfo');
-  const sum = (list) => list.reduce((total, p) => total + p.cpuTime, 0);
-  return {renderer: sum(processInfo.filter((p) => p.type === 'renderer')), all: sum(processInfo)};
-}
 
 // The replay time of the last press of each command, by its comment (as
 // timing.py reads it).
@@ -48,21 +42,9 @@ async function intoStartRoom(tab) {
   }
 }
 
-(async () => {
-  const browser = await launch();
-  const viewport = {viewport: {width: 1280, height: 800}, hasTouch: true};
-
-  const loads = [];
-  for (let i = 0; i < 10; ++i) {
-    const context = await browser.newContext(viewport);
-    const tab = await context.newPage();
-    await tab.goto(`file://${page}`);
-    await tab.waitForFunction(() => Gloam.firstPictureAt !== null);
-    loads.push(await tab.evaluate(() => Gloam.firstPictureAt));
-    await context.close();
-  }
-  console.log(`load to title from file://: median ${median(loads).toFixed(0)} ms ` +
-              `(${Math.min(...loads).toFixed(0)}-${Math.max(...loads).toFixed(0)}) over 10 loads`);
+measureIn(async (browser) => {
+  const loads = await loadsToTitle(browser, `file://${page}`);
+  console.log(`load to title from file://: ${spread(loads)} over 10 loads`);
 
   const context = await browser.newContext(viewport);
   const cdp = await browser.newBrowserCDPSession();
@@ -117,9 +99,8 @@ async function intoStartRoom(tab) {
     await settle(tab);
     await pressAt(tab, [165, 10], 'left');  // door 1: an answer, and the frame cleared
   }
-  console.log(`press to frame: median ${median(toCanvas).toFixed(1)} ms to the canvas ` +
-              `(${Math.min(...toCanvas).toFixed(1)}-${Math.max(...toCanvas).toFixed(1)}), ` +
-              `${median(toPaint).toFixed(1)} ms to the next animation frame, over 20 presses`);
+  console.log(`press to frame: to the canvas ${spread(toCanvas, 1)}, to the next animation ` +
+              `frame median ${median(toPaint).toFixed(1)} ms, over 20 presses`);
   const tapToCanvas = [], tapToPaint = [];
   for (let i = 0; i < 20; ++i) {
     await tab.touchscreen.tap(operate.x, operate.y);
@@ -130,10 +111,8 @@ async function intoStartRoom(tab) {
     await settle(tab);
     await pressAt(tab, [165, 10]);
   }
-  console.log(`tap (from the finger's lift) to frame: median ${median(tapToCanvas).toFixed(1)} ms ` +
-              `to the canvas (${Math.min(...tapToCanvas).toFixed(1)}-` +
-              `${Math.max(...tapToCanvas).toFixed(1)}), ${median(tapToPaint).toFixed(1)} ms to the ` +
-              `next animation frame, over 20 taps`);
+  console.log(`tap (from the finger's lift) to frame: to the canvas ${spread(tapToCanvas, 1)}, ` +
+              `to the next animation frame median ${median(tapToPaint).toFixed(1)} ms, over 20 taps`);
 
   await context.close();
 
@@ -155,5 +134,4 @@ async function intoStartRoom(tab) {
               `(described 1820 ms, ${(100 * (slide - 1820) / 1820).toFixed(2)}%)`);
   server.close();
   fs.rmSync(site, {recursive: true, force: true});
-  await browser.close();
-})();
+});
