@@ -98,10 +98,10 @@ void PrintTo(const Moment& moment, std::ostream* os) {
   *os << moment.name << (moment.destroy ? " destroyed" : "");
 }
 
-// The moment's mark in the replay, and the output of the game, beside the
-// display and pictures every case of closing starts from.
+// What the cases here share beside the display and the pictures: the
+// game's output and the moments' marks in the replay.
 template <typename Base = ::testing::Test>
-class WithTestPictures : public window::FixtureDisplay<Base> {
+class WindowCase : public window::FixtureDisplay<Base> {
  protected:
   std::string OutputFile() const { return (this->Dir() / "output.txt").string(); }
 
@@ -111,8 +111,8 @@ class WithTestPictures : public window::FixtureDisplay<Base> {
   }
 };
 
-class WindowLife : public WithTestPictures<::testing::TestWithParam<Moment>> {};
-class WindowSignal : public WithTestPictures<> {};
+class WindowLife : public WindowCase<::testing::TestWithParam<Moment>> {};
+class WindowSignal : public WindowCase<> {};
 
 TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   const Moment& moment = GetParam();
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, WindowLife,
                          });
 
 // The player's own files: the pictures F12 saves and the settings kept.
-class PlayersFiles : public WithTestPictures<> {};
+class PlayersFiles : public WindowCase<> {};
 
 // F12 saves the picture into the pictures folder's gloambeast/ and the title
 // says so for two seconds. A replay keeps no settings: F11 writes none.
