@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "backends/sdl/display_error.h"
 #include "backends/sdl/window_icon.h"
@@ -22,6 +24,32 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, int access, int width, int hei
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height)};
   if (texture) SDL_SetTextureScaleMode(texture.get(), mode);
   return texture;
+}
+
+// Mesa's rasterizers on the processor, behind an OpenGL renderer.
+bool RendersInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0 || SDL_GL_GetCurrentContext() == nullptr) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned int);
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how GL hands out entry points
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (getString == nullptr) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (name == nullptr) return false;
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (std::strstr(name, software) != nullptr) return true;
+  }
+  return false;
+}
+
+bool IsXrgb(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
+         format.Bmask == 0xFFu;
 }
 
 }  // namespace
@@ -52,10 +80,19 @@ GameWindow::GameWindow(const WindowStart& start)
   SetWindowIcon(window_.get());
   // No vsync: presenting must never hold the game up.
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) ThrowSdlError();
+  if (!renderer_ || RendersInSoftware(renderer_.get())) {
+    renderer_.reset();
+    // The system's own window pixels, not SDL's stand-in that draws them
+    // through a renderer again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    drawsItself_ = SDL_GetWindowSurface(window_.get()) != nullptr;
+    if (!drawsItself_) {
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+  }
+  if (!renderer_ && !drawsItself_) ThrowSdlError();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+  if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
     canTarget_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     const int limit =
         std::min(info.max_texture_width > 0 ? info.max_texture_width / kScreenWidth : 8,
@@ -92,6 +129,7 @@ void GameWindow::SetTitle(const std::string& title) {
 }
 
 bool GameWindow::RecreateTextures() {
+  if (drawsItself_) return true;
   target_.reset();
   targetFactor_ = 0;
   picture_ = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight,
@@ -115,6 +153,10 @@ Size GameWindow::WindowPoints() const {
 
 Size GameWindow::OutputPixels() const {
   Size size;
+  if (drawsItself_) {
+    SDL_GetWindowSizeInPixels(window_.get(), &size.width, &size.height);
+    return size;
+  }
   if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) return Size{};
   return size;
 }
@@ -132,6 +174,46 @@ Rect GameWindow::PictureRect(Size output) const {
 }
 
 void GameWindow::Present(const Frame& frame) {
+  if (drawsItself_) {
+    PresentThroughSurface(frame);
+  } else {
+    PresentThroughRenderer(frame);
+  }
+}
+
+void GameWindow::PresentThroughSurface(const Frame& frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (surface == nullptr) return;
+  const Size size{surface->w, surface->h};
+  const Rect box = PictureRect(size);
+  if (box.width <= 0 || box.height <= 0) return;
+  constexpr int kAnyFactor = 64;
+  const ScaleChoice choice{box, integerScaling_ ? 1 : PrescaleFactor(box, kAnyFactor),
+                           !integerScaling_};
+  const bool direct = IsXrgb(*surface->format);
+  if (!direct && (!converted_ || converted_->w != size.width || converted_->h != size.height)) {
+    converted_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+    scaled_.Forget();
+    if (!converted_) return;
+  }
+  SDL_Surface* drawn = direct ? surface : converted_.get();
+  if (SDL_MUSTLOCK(drawn) && SDL_LockSurface(drawn) != 0) return;
+  const PixelTarget target{static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch / 4, size};
+  const std::vector<Rect> changed = scaled_.Draw(frame, target, choice);
+  if (SDL_MUSTLOCK(drawn)) SDL_UnlockSurface(drawn);
+  if (changed.empty()) return;
+  std::vector<SDL_Rect> rects;
+  rects.reserve(changed.size());
+  for (const Rect& r : changed) {
+    rects.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
+    SDL_Rect into = rects.back();
+    if (!direct) SDL_BlitSurface(drawn, &rects.back(), surface, &into);
+  }
+  SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size()));
+}
+
+void GameWindow::PresentThroughRenderer(const Frame& frame) {
   const Rect box = PictureRect(OutputPixels());
   if (!picture_ || box.width <= 0 || box.height <= 0) return;
   SDL_UpdateTexture(picture_.get(), nullptr, frame.data(), kScreenWidth * 4);

@@ -3,7 +3,9 @@
 // proportions, scaled sharp (a whole multiple, nearest neighbour) and then
 // smooth to the window's size, or with integer scaling at whole-number
 // scales only; and the system pointer hidden over the picture, where our
-// own arrow stands for it.
+// own arrow stands for it. Where the graphics card would only be the
+// processor drawing (no accelerated renderer, or a software rasterizer),
+// the game scales into the window's own pixels and sends what changed.
 #include <SDL.h>
 
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "backends/common/frame.h"
 #include "backends/common/present_pacing.h"
+#include "backends/common/scaled_picture.h"
 #include "backends/common/view_geometry.h"
 #include "backends/sdl/sdl_handles.h"
 
@@ -36,6 +39,10 @@ class GameWindow {
   void SetTitle(const std::string& title);
   // Sends the frame to the window (a minimised window shows nothing).
   void Present(const Frame& frame);
+  // The window lost what it showed (exposed, resized): send it all again.
+  void Forget() { scaled_.Forget(); }
+  // Whether the game scales into the window's pixels itself.
+  bool DrawsItself() const { return drawsItself_; }
   // After the renderer lost its textures (SDL_RENDER_DEVICE_RESET); false
   // if the picture's texture cannot be made again.
   bool RecreateTextures();
@@ -59,6 +66,8 @@ class GameWindow {
   void EnsureTarget(int factor);
   // Where the picture goes in the output: letterboxed, or at whole scales.
   Rect PictureRect(Size output) const;
+  void PresentThroughRenderer(const Frame& frame);
+  void PresentThroughSurface(const Frame& frame);
 
   bool squarePixels_;
   bool integerScaling_;
@@ -66,6 +75,9 @@ class GameWindow {
   RendererHandle renderer_;
   TextureHandle picture_;  // 320 x 200, streaming, nearest neighbour
   TextureHandle target_;   // 320k x 200k, render target, linear
+  bool drawsItself_ = false;
+  ScaledPicture scaled_;
+  SurfaceHandle converted_;  // for a window whose pixels are not 32-bit XRGB
   int targetFactor_ = 0;
   bool canTarget_ = false;
   int maxFactor_ = 1;

@@ -11,11 +11,13 @@ struct SdlDestroy {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
   void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDestroy>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, SdlDestroy>;
 using TextureHandle = std::unique_ptr<SDL_Texture, SdlDestroy>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDestroy>;
 
 // SDL itself: video on construction, given back on destruction after all the
 // handles above are gone; the click's and the voice's audio end with the

@@ -147,7 +147,7 @@ void SdlPlatform::Click() {
 
 void SdlPlatform::EnterGraphicsMode() {
   BackendBase::EnterGraphicsMode();
-  shown_.Forget();
+  ShowAgain();
   window_.Show();
 }
 
@@ -237,11 +237,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.UpdatePresentInterval(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           KeepWindowSize();
-          shown_.Forget();
+          ShowAgain();
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED: shown_.Forget(); break;
+        case SDL_WINDOWEVENT_RESTORED: ShowAgain(); break;
         default: break;
       }
       break;
@@ -275,9 +275,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_RENDER_DEVICE_RESET:
       window_.RecreateTextures();
-      shown_.Forget();
+      ShowAgain();
       break;
-    case SDL_RENDER_TARGETS_RESET: shown_.Forget(); break;
+    case SDL_RENDER_TARGETS_RESET: ShowAgain(); break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -331,6 +331,11 @@ bool SdlPlatform::PresentIfDue() {
   lastPresent_ = now;
   idle_.Stir(now);
   return true;
+}
+
+void SdlPlatform::ShowAgain() {
+  shown_.Forget();
+  window_.Forget();
 }
 
 std::optional<SteadyClock::time_point> SdlPlatform::NextChore() const {

@@ -78,6 +78,8 @@ class SdlPlatform final : public BackendBase {
   void SleepUntil(SteadyClock::time_point deadline);
   // Shows a changed picture if a refresh and a tick have passed; true if it did.
   bool PresentIfDue();
+  // The window lost what it showed: the whole picture goes out again.
+  void ShowAgain();
   // Shows a line in the title bar for a while.
   void SayInTitle(const std::string& line);
   // Play without a pointer: a key, a controller or the switch, and what it
