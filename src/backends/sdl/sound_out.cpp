@@ -15,7 +15,8 @@ constexpr std::chrono::milliseconds kFadeWaitsAtMost{60};
 
 }  // namespace
 
-SoundOut::SoundOut() : restWatch_(&SoundOut::RestWatch, this) {}
+SoundOut::SoundOut(SteadyClock::duration restsAfter)
+    : restsAfter_(restsAfter), restWatch_(&SoundOut::RestWatch, this) {}
 
 SoundOut::~SoundOut() {
   {
@@ -39,9 +40,10 @@ SoundOut::~SoundOut() {
     }
   }
   Close();
-  // The audio subsystem goes with the process: quitting it joins SDL's ALSA
-  // hotplug thread, which sleeps in 100 ms steps and scans the sound cards
-  // once more on its way out, and would hold up a closed window's exit.
+  // An audio subsystem still open goes with the process: quitting it joins
+  // SDL's ALSA hotplug thread, which sleeps in 100 ms steps and scans the
+  // sound cards once more on its way out, and would hold up a closed
+  // window's exit.
 }
 
 void SoundOut::Open() {
@@ -93,13 +95,16 @@ void SoundOut::RestWatch() {
     bool silent = false;
     {
       const std::lock_guard mixLock(mixMutex_);
-      restsAt = lastSound_ + kSoundRests;
+      restsAt = lastSound_ + restsAfter_;
       silent = mix_.Silent();
     }
     if (silent && SteadyClock::now() >= restsAt) {
       // The callback takes only mixMutex_, so closing here cannot wait on it.
       SDL_CloseAudioDevice(device_);
       device_ = 0;
+      // Off the game's thread: waiting for the hotplug thread to end holds
+      // up only a sound that comes just then.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
       continue;
     }
     restWake_.wait_until(lock, restsAt);

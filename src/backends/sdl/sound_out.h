@@ -1,8 +1,9 @@
 #pragma once
 // The window's one sound device, for the click and the voice, mixed in our
 // own callback. It opens with the first sound and closes once nothing has
-// sounded for kSoundRests, so a waiting game runs no audio thread at all;
-// the next sound opens it again. It opens and closes on silence and a cut
+// sounded for kSoundRests, the audio subsystem with it, so a waiting game
+// runs no audio thread at all (SDL's hotplug thread would wake it ten times
+// a second); the next sound opens both again. It opens and closes on silence and a cut
 // voice fades out, so no step is ever heard. Where no device opens, the
 // game plays silent and says so once.
 #include <SDL.h>
@@ -24,7 +25,7 @@ inline constexpr std::chrono::seconds kSoundRests{3};
 
 class SoundOut {
  public:
-  SoundOut();
+  explicit SoundOut(std::chrono::steady_clock::duration restsAfter = kSoundRests);
   ~SoundOut();
   SoundOut(const SoundOut&) = delete;
   SoundOut& operator=(const SoundOut&) = delete;
@@ -50,6 +51,7 @@ class SoundOut {
   mutable std::mutex deviceMutex_;  // opening and closing; before mixMutex_
   mutable std::mutex mixMutex_;     // the mix; the callback takes it
   SoundMix mix_;
+  std::chrono::steady_clock::duration restsAfter_;
   SDL_AudioDeviceID device_ = 0;
   bool failed_ = false;
   std::chrono::steady_clock::time_point lastSound_{};
