@@ -66,6 +66,9 @@ void SoundOut::Open() {
   if (failed_) {
     Warn(std::string("no sound device opens (") + SDL_GetError() +
          "); the click and reading aloud are silent");
+    // A driver with no device still runs its hotplug thread.
+    quitAudio_ = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    restWake_.notify_all();
     return;
   }
   {
@@ -87,6 +90,11 @@ void SoundOut::Close() {
 void SoundOut::RestWatch() {
   std::unique_lock lock(deviceMutex_);
   while (!closing_) {
+    if (quitAudio_) {
+      quitAudio_ = false;
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      continue;
+    }
     if (device_ == 0) {
       restWake_.wait(lock);
       continue;

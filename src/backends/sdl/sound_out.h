@@ -57,6 +57,7 @@ class SoundOut {
   std::chrono::steady_clock::time_point lastSound_{};
   std::condition_variable restWake_;
   bool closing_ = false;
+  bool quitAudio_ = false;  // the device failed: the subsystem goes
   std::thread restWatch_;
 };
 

@@ -1,6 +1,7 @@
 // The window's one sound device through SDL's disk driver: once nothing has
 // sounded for a while the device and the audio subsystem close, and the
-// next click opens both again and is heard from its first sample.
+// next click opens both again and is heard from its first sample; a device
+// that does not open leaves no subsystem behind.
 #include "backends/sdl/sound_out.h"
 
 #include <SDL.h>
@@ -65,6 +66,22 @@ TEST(SoundOut, AClickAfterTheAudioSubsystemClosedIsHeardWhole) {
       ASSERT_TRUE(AudioEndsWithin(3s)) << "the audio subsystem stayed open in the quiet";
       EXPECT_EQ(Heard(Recorded(file), click.size()), click);
     }
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+}
+
+// A driver that starts but opens no device (no sound card) must not keep
+// the audio subsystem, and its hotplug thread, running.
+TEST(SoundOut, NoDeviceLeavesNoAudioSubsystemRunning) {
+  const gloamtest::TempDir dir;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", dir.Path().c_str(), 1);  // a folder: the device cannot open
+  {
+    SoundOut out(150ms);
+    out.Click(Samples(480, 1000));
+    EXPECT_FALSE(out.Works());
+    EXPECT_TRUE(AudioEndsWithin(3s));
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
