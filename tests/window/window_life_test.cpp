@@ -114,6 +114,39 @@ class WindowCase : public window::FixtureDisplay<Base> {
 class WindowLife : public WindowCase<::testing::TestWithParam<Moment>> {};
 class WindowSignal : public WindowCase<> {};
 
+// Sends the signal and expects the game to end by it within the limit.
+void EndsBySignal(window::GameProcess& game, int signal, const std::string& when) {
+  ::kill(game.Pid(), signal);
+  const auto sent = Clock::now();
+  Clock::time_point ended;
+  const std::optional<int> code = game.WaitUntil(sent + kHung, &ended);
+  ASSERT_TRUE(code) << "the game did not end after the signal" << when;
+  EXPECT_EQ(*code, 128 + signal);
+  const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - sent);
+  EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
+  std::cout << "signal " << signal << when << ": ended " << took.count() << " us after it\n";
+}
+
+// Whether the game runs SDL's audio thread of an open playback device.
+bool SoundThreadRuns(pid_t pid) {
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (std::getline(comm, name) && name.starts_with("SDLAudioP")) return true;
+  }
+  return false;
+}
+
+bool WaitFor(const std::function<bool()>& holds, Clock::duration limit) {
+  const auto until = Clock::now() + limit;
+  while (!holds()) {
+    if (Clock::now() > until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
 TEST_P(WindowLife, ClosingEndsTheProgramAtOnceWithExitCodeZero) {
   const Moment& moment = GetParam();
   Mark mark;
@@ -171,15 +204,8 @@ TEST_F(WindowSignal, EndsTheProgramByThatSignalWithTheRecordingWhole) {
     ASSERT_TRUE(X().FindGameWindow(game.Pid(), 20s)) << "no window appeared";
     const auto due = Clock::now() + std::chrono::milliseconds(mark.ms) + moment.after;
     ASSERT_FALSE(game.WaitUntil(due)) << "the game ended before the moment";
-    ::kill(game.Pid(), signal);
-    const auto sent = Clock::now();
-    Clock::time_point ended;
-    const std::optional<int> code = game.WaitUntil(sent + kHung, &ended);
-    ASSERT_TRUE(code) << "the program did not end after the signal";
-    EXPECT_EQ(*code, 128 + signal);
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - sent);
-    EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
-    std::cout << "signal " << signal << ": ended " << took.count() << " us after it\n";
+    EndsBySignal(game, signal, "");
+    if (HasFatalFailure()) return;
     const std::string text = gloamtest::ReadText(recording);
     EXPECT_TRUE(text.ends_with('\n')) << "a torn last line";
     EXPECT_EQ(platform::ParseReplay(text).errorLine, 0u);
@@ -204,16 +230,24 @@ TEST_F(WindowSignal, EndsAGameAsleepWaitingForAClick) {
     std::this_thread::sleep_for(60ms);
     x.Button(1, false);
     ASSERT_FALSE(game.WaitUntil(Clock::now() + 2s)) << "the game ended by itself";
-    ::kill(game.Pid(), signal);
-    const auto sent = Clock::now();
-    Clock::time_point ended;
-    const std::optional<int> code = game.WaitUntil(sent + kHung, &ended);
-    ASSERT_TRUE(code) << "the sleeping game did not end after the signal";
-    EXPECT_EQ(*code, 128 + signal);
-    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(ended - sent);
-    EXPECT_LE(took, kExitLimit) << "took " << took.count() << " us to end";
-    std::cout << "signal " << signal << " while asleep: ended " << took.count() << " us after it\n";
+    EndsBySignal(game, signal, " while asleep");
   }
+}
+
+// Once the words have been said and the sound has closed for the quiet, the
+// signal still ends the game at once.
+TEST_F(WindowSignal, EndsAGameWhoseSoundHasGoneQuiet) {
+  window::GameProcess game(
+      {Program(), "--data", Data(), "--read-aloud"}, Display(), OutputFile(),
+      Environment({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}}));
+  ASSERT_TRUE(X().FindGameWindow(game.Pid(), 20s)) << "no window appeared";
+  ASSERT_TRUE(WaitFor([&] { return SoundThreadRuns(game.Pid()); }, 20s))
+      << "the title's name was never heard";
+  ASSERT_TRUE(WaitFor([&] { return !SoundThreadRuns(game.Pid()); }, 30s))
+      << "the sound never closed in the quiet";
+  std::this_thread::sleep_for(300ms);
+  ASSERT_FALSE(game.WaitUntil(Clock::now())) << "the game ended by itself";
+  EndsBySignal(game, SIGTERM, " after the sound closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, WindowLife,
