@@ -6,47 +6,25 @@
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const {spawnSync} = require('node:child_process');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const config = require('./support/config');
-const {launch, screenPoint} = require('./support/browser');
+const {screenPoint} = require('./support/browser');
 const {listenToSpeech} = require('./support/stand_in_voice');
+const {browserAndFolder, pressesIn} = require('./support/whole_games');
 
 const TABLET = {viewport: {width: 1180, height: 820}, deviceScaleFactor: 2, hasTouch: true};
 const LONG_PRESS_MS = 800;  // past the game's 600 ms
 const SAY_TIMEOUT_MS = 20000;
 
-let browser, work;
+const shared = browserAndFolder('presses');
 
-before(async () => {
-  work = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-presses-'));
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  fs.rmSync(work, {recursive: true, force: true});
-});
-
-// The presses of a replay file: game time, place and buttons.
-function pressesOf(replay) {
-  const presses = [];
-  let held = 0;
-  for (const line of fs.readFileSync(replay, 'latin1').split('\n')) {
-    const fields = line.trim().split(/\s+/);
-    if (fields.length < 4 || line.trim().startsWith('#')) continue;
-    const [ms, x, y, buttons] = fields.slice(0, 4).map(Number);
-    if (buttons !== 0 && held === 0) presses.push({ms, x, y, buttons});
-    held = buttons;
-  }
-  return presses;
-}
+function pressesOf(replay) { return pressesIn(fs.readFileSync(replay, 'latin1')); }
 
 // The native game's speech log for a replay: each text with its game time.
 function nativeSaid(replay) {
-  const log = path.join(work, `${path.basename(replay)}.log`);
+  const log = path.join(shared.work, `${path.basename(replay)}.log`);
   const run = spawnSync(config.native.program, ['--headless', '--data', config.native.data,
                                                 '--replay', replay, '--read-aloud',
                                                 '--speech-log', log], {encoding: 'latin1'});
@@ -60,7 +38,7 @@ function nativeSaid(replay) {
 function saidBefore(said, ms) { return said.filter((s) => s.ms < ms).length; }
 
 async function openGame() {
-  const context = await browser.newContext(TABLET);
+  const context = await shared.browser.newContext(TABLET);
   const page = await context.newPage();
   await page.addInitScript(listenToSpeech);
   await page.goto(`file://${config.page}?read-aloud`);

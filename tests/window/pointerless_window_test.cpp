@@ -14,8 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/game_state.h"
-#include "game/targets.h"
+#include "all_targets.h"
 #include "game_process.h"
 #include "test_display.h"
 #include "x_client.h"
@@ -25,24 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-using game::Choice;
 using platform::Target;
 
-// The areas of the targets, as the game lays them out: the verbs, then the
-// rows and every pocket.
-struct Areas {
-  std::vector<Target> verbs, objects;
-  Target anywhere, goOn;
-};
-
-Areas TargetAreas() {
-  game::GameState& s = game::gameState;
-  s.hasClock = s.hasKey = s.ropeState = s.hasCoin = 1;
-  Areas areas{game::TargetsOf(Choice::Verb), game::TargetsOf(Choice::Object),
-              game::TargetsOf(Choice::Begin).front(), game::TargetsOf(Choice::QuitAnswer).front()};
-  s = game::GameState{};
-  return areas;
-}
+using Areas = gloamtest::AllTargets;
 
 const std::map<std::string, int> kVerbIndex = {{"Operate", 0}, {"Take", 1}, {"Use", 2}};
 const std::map<std::string, int> kObjectIndex = {{"Hotspot1", 0}, {"Hotspot2", 1},  {"Hotspot3", 2},
@@ -241,7 +225,7 @@ class PointerlessWindow : public window::TestDisplay<> {
     const auto [px, py] = X().GameToWindow(*shown, 160, 100);
     if (!X().MoveTo(*shown, px, py)) GTEST_SKIP() << "no XTest to press keys with";
     Player player(X(), *shown, Dir() / "game.replay");
-    play(player, TargetAreas());
+    play(player, gloamtest::TargetsAsLaidOut());
     if (HasFatalFailure()) return;
     EXPECT_EQ(game.WaitUntil(Clock::now() + 60s), 0);
   }

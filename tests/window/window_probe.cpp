@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "all_targets.h"
 #include "game_process.h"
 #include "temp_dir.h"
 #include "x_client.h"
@@ -229,8 +230,9 @@ int Highlight(Session& s, int keys, const std::vector<std::string>& game) {
   if (!s.x.Key("Tab")) Stop("built without XTest: no keys to press");  // shows the highlight
   std::this_thread::sleep_for(300ms);
   // The highlight's outer ring on the left edge of Operate's and Take's areas.
-  const auto [operateX, operateY] = s.x.GameToWindow(s.window, 271, 105);
-  const auto [takeX, takeY] = s.x.GameToWindow(s.window, 271, 134);
+  const std::vector<platform::Target> verbs = gloamtest::TargetsAsLaidOut().verbs;
+  const auto [operateX, operateY] = s.x.GameToWindow(s.window, verbs[0].x1, verbs[0].CentreY());
+  const auto [takeX, takeY] = s.x.GameToWindow(s.window, verbs[1].x1, verbs[1].CentreY());
   const window::Rgb unlit = s.x.Pixel(s.window, takeX, takeY);
   const window::Rgb lit = s.x.Pixel(s.window, operateX, operateY);
   if (lit == unlit) Stop("no highlight on Operate after Tab");
