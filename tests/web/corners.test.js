@@ -46,7 +46,7 @@ test('the ending covers the game, reads its words aloud and leaves the buttons u
     assert.match(heard[heard.length - 1], /thanks for playing gloam beast.*Play again/i);
     assert.equal(await page.evaluate(() =>
       getComputedStyle(document.getElementById('ending')).backgroundColor), 'rgb(0, 0, 0)');
-    for (const button of ['#speaker', '#fullscreen', '#new-game', '#again']) {
+    for (const button of ['#speaker', '#switch-scan', '#fullscreen', '#new-game', '#again']) {
       assert.equal(await topmost(page, button), button.slice(1), `${button} is covered`);
     }
     await page.click('#speaker');
@@ -153,14 +153,14 @@ test('the canvas names the game, icons are hidden from screen readers, Tab goes 
       [...document.querySelectorAll('button svg')].every((s) => s.getAttribute('aria-hidden') === 'true')),
     true);
     const order = [];
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < 4; ++i) {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(order, ['speaker', 'new-game', 'fullscreen']);
+    assert.deepEqual(order, ['speaker', 'switch-scan', 'new-game', 'fullscreen']);
     const lefts = await page.evaluate((ids) => ids.map((id) =>
       document.getElementById(id).getBoundingClientRect().left), order);
-    assert.ok(lefts[0] < lefts[1] && lefts[1] < lefts[2], `${lefts}`);
+    assert.ok(lefts.every((left, i) => i === 0 || lefts[i - 1] < left), `${lefts}`);
   } finally {
     await context.close();
   }

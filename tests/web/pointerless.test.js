@@ -1,38 +1,29 @@
 // Play without a pointer in the page: a winning game and giving up by keys
-// alone, sent through the DevTools protocol, each step waiting for the
-// highlight to stand where the player looks for it on the canvas. The game's
-// recording (?record) replays in the native headless program to the
-// page's own screenshots, which are also those of the same game by mouse.
+// alone, a win by one switch turned on with the page's own list, and giving
+// up by a game controller, sent through the DevTools protocol, each step
+// waiting for the highlight to stand where the player looks for it on the
+// canvas. The game's recording (?record) replays in the native headless
+// program to the page's own screenshots, which are also those of the same
+// game by mouse.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
-const {after, before, test} = require('node:test');
+const {test} = require('node:test');
 const config = require('./support/config');
-const {launch} = require('./support/browser');
 const {playNative} = require('./support/native');
+const {browserAndFolder, pressesIn, targets} = require('./support/whole_games');
 
-// The targets' areas as the game lays them out (src/game/targets.cpp, which
-// the window's tests take them from): the verbs, the rows, the pockets.
-const VERBS = {Operate: [271, 91, 299, 119], Take: [271, 120, 299, 149], Use: [271, 150, 299, 179]};
-const ROWS = [[121, 0, 209, 19], [121, 20, 209, 39], [121, 40, 209, 59], [121, 60, 209, 79]];
-const POCKETS = {ClockItem: [210, 0, 299, 19], KeyItem: [210, 21, 299, 39],
-                 RopeItem: [210, 41, 299, 59], CoinItem: [210, 61, 299, 79]};
-const ANYWHERE = [0, 0, 319, 199];
-const GO_ON = [8, 113, 197, 126];  // the quit question's "continue"
+// The targets' areas from the game's own table: the verbs, the rows and
+// pockets, the press anywhere and the quit question's "continue".
+const {verbs: VERBS, objects: OBJECTS, anywhere: ANYWHERE, goOn: GO_ON} = targets();
+const ROWS = ['Hotspot1', 'Hotspot2', 'Hotspot3', 'Hotspot4'].map((name) => OBJECTS[name]);
+const POCKETS = ['ClockItem', 'KeyItem', 'RopeItem', 'CoinItem'];
 
-let browser, work;
+const shared = browserAndFolder('pointerless');
 
-before(async () => {
-  work = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-pointerless-'));
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  fs.rmSync(work, {recursive: true, force: true});
-});
+// Where a choice presses: the middle of the area, as "x y".
+const centre = ([x1, y1, x2, y2]) => `${Math.floor((x1 + x2) / 2)} ${Math.floor((y1 + y2) / 2)}`;
 
 // The verb commands of a replay list and those it includes.
 function commandsOf(list) {
@@ -74,19 +65,10 @@ async function waitFor(page, area, shown = true, ms = 20000) {
 
 // The presses the game has answered, from its recording so far.
 async function presses(page) {
-  return page.evaluate(() => {
-    let text = '';
-    try { text = FS.readFile('/recording.replay', {encoding: 'utf8'}); } catch (e) { return 0; }
-    let n = 0, down = false;
-    for (const line of text.split('\n')) {
-      const f = line.trim().split(/\s+/);
-      if (f.length < 4 || f[0].startsWith('#')) continue;
-      const pressed = Number(f[3]) !== 0;
-      if (pressed && !down) ++n;
-      down = pressed;
-    }
-    return n;
+  const text = await page.evaluate(() => {
+    try { return FS.readFile('/recording.replay', {encoding: 'utf8'}); } catch (e) { return ''; }
   });
+  return pressesIn(text).length;
 }
 
 async function chooseAt(page, area, key = 'Enter') {
@@ -116,29 +98,61 @@ async function playByKeys(page, commands) {
     }
     await chooseAt(page, VERBS[verb]);
     for (const object of objects) {
-      const pocket = POCKETS[object];
-      const row = pocket ? Object.keys(POCKETS).indexOf(object) : Number(object.slice(-1)) - 1;
+      const pocket = POCKETS.includes(object);
+      const row = pocket ? POCKETS.indexOf(object) : Number(object.slice(-1)) - 1;
       await waitFor(page, ROWS[0]);
       for (let i = 1; i <= row; ++i) {
         await page.keyboard.press('ArrowDown');
         await waitFor(page, ROWS[i]);
       }
       if (pocket) await page.keyboard.press('ArrowRight');
-      await chooseAt(page, pocket || ROWS[row]);
+      await chooseAt(page, OBJECTS[object]);
     }
   }
 }
 
+// One switch: Space as the scan comes onto each target wanted (one it is on
+// already may be about to step on, so it is waited for afresh).
+async function playBySwitch(page, commands) {
+  const choose = async (area) => {
+    if (await framed(page, area)) await waitFor(page, area, false);
+    await chooseAt(page, area, ' ');
+  };
+  for (const [verb, ...objects] of commands) {
+    await choose(VERBS[verb]);
+    for (const object of objects) await choose(OBJECTS[object]);
+  }
+}
+
+// The ending waits for a press once the child has walked off.
+async function endingPress(page, key) {
+  for (const end = Date.now() + 90000; !(await page.evaluate(() => 'gloambeastResult' in window));) {
+    if (Date.now() > end) throw new Error('the ending never took the press');
+    if (await framed(page, ANYWHERE)) {
+      await page.screenshot({path: path.join(shared.work, 'ending.png')});
+      await page.keyboard.press(key);
+    }
+    await page.waitForTimeout(500);
+  }
+}
+
+// The title's walk right, its walk up and the play screen take a press
+// each, after a first key shows the highlight.
+async function beginByKeys(page) {
+  await page.keyboard.press('ArrowDown');
+  for (let i = 0; i < 3; ++i) await chooseAnywhere(page);
+}
+
 // Plays in the page, then replays its recording natively; both must show
 // the pictures of the same game by mouse.
-async function playAndCompare(name, play) {
-  const page = await browser.newPage({viewport: {width: 1024, height: 768}});
+async function playAndCompare(name, play, {begin = beginByKeys, init = null} = {}) {
+  const page = await shared.browser.newPage({viewport: {width: 1024, height: 768}});
   let result;
   try {
+    if (init) await page.addInitScript(init);
     await page.goto(`file://${config.page}?record`);
     await page.waitForFunction(() => Gloam.firstPictureAt !== null);
-    await page.keyboard.press('ArrowDown');  // shows the highlight
-    for (let i = 0; i < 3; ++i) await chooseAnywhere(page);
+    await begin(page);
     await play(page);
     await page.waitForFunction(() => window.gloambeastResult !== undefined, null,
                                {timeout: 60000});
@@ -149,7 +163,7 @@ async function playAndCompare(name, play) {
   assert.equal(result.exitCode, 0);
   const shown = result.screenshots.map((b64) => Buffer.from(b64, 'base64'));
   assert.ok(shown.length > 3, 'screenshots of the game in the page');
-  const recording = path.join(work, `${name}.replay`);
+  const recording = path.join(shared.work, `${name}.replay`);
   fs.writeFileSync(recording, result.recording);
   const replayed = playNative(config.native, recording);
   assert.equal(replayed.exitCode, 0);
@@ -163,33 +177,29 @@ async function playAndCompare(name, play) {
 test('a winning game by keys alone replays to the same screenshots', {timeout: 300000}, async () => {
   await playAndCompare('playthrough', async (page) => {
     await playByKeys(page, commandsOf(path.join(lists, 'playthrough.list')));
-    // The ending waits for a press once the child has walked off.
-    for (const end = Date.now() + 90000; !(await page.evaluate(() => 'gloambeastResult' in window));) {
-      if (Date.now() > end) throw new Error('the ending never took the press');
-      if (await framed(page, ANYWHERE)) {
-        await page.screenshot({path: path.join(work, 'ending.png')});
-        await page.keyboard.press('Enter');
-      }
-      await page.waitForTimeout(500);
-    }
+    await endingPress(page, 'Enter');
   });
 });
 
+// Operate on the way out, "continue" by the left button, then out again and
+// "end" by the right one: the moves of the give-up replay.
+async function giveUp(page) {
+  await playByKeys(page, [['Operate', 'Hotspot4']]);
+  await chooseAt(page, GO_ON);
+  await playByKeys(page, [['Operate', 'Hotspot3'], ['Operate', 'Hotspot4']]);
+  await waitFor(page, GO_ON);
+  await page.keyboard.press('Backspace');
+  await waitFor(page, ANYWHERE);
+  await page.keyboard.press('Enter');
+}
+
 test('giving up by keys alone replays to the same screenshots', {timeout: 120000}, async () => {
-  await playAndCompare('give_up', async (page) => {
-    await playByKeys(page, [['Operate', 'Hotspot4']]);
-    await chooseAt(page, GO_ON);  // Enter: the left button, go on playing
-    await playByKeys(page, [['Operate', 'Hotspot3'], ['Operate', 'Hotspot4']]);
-    await waitFor(page, GO_ON);
-    await page.keyboard.press('Backspace');  // the right button: end
-    await waitFor(page, ANYWHERE);
-    await page.keyboard.press('Enter');
-  });
+  await playAndCompare('give_up', giveUp);
 });
 
 test('with ?switch-scan the highlight steps on by itself and a tap anywhere chooses',
      {timeout: 120000}, async () => {
-  const page = await browser.newPage({viewport: {width: 1024, height: 768}});
+  const page = await shared.browser.newPage({viewport: {width: 1024, height: 768}});
   try {
     await page.goto(`file://${config.page}?record&switch-scan=0.4`);
     await page.waitForFunction(() => Gloam.firstPictureAt !== null);
@@ -203,52 +213,136 @@ test('with ?switch-scan the highlight steps on by itself and a tap anywhere choo
     assert.equal(await presses(page), before + 1);
     const lines = (await page.evaluate(() => FS.readFile('/recording.replay', {encoding: 'utf8'})))
         .trim().split('\n').map((line) => line.split(/\s+/).slice(1, 4).join(' '));
-    const pressed = lines.lastIndexOf('285 134 1');
+    const take = centre(VERBS.Take);
+    const pressed = lines.lastIndexOf(`${take} 1`);
     assert.ok(pressed > 0, 'Take pressed at its centre');
-    assert.equal(lines[pressed + 1], '285 134 0', 'and let go there; the tap itself presses nothing');
+    assert.equal(lines[pressed + 1], `${take} 0`, 'and let go there; the tap itself presses nothing');
     assert.ok(lines.slice(pressed + 2).every((l) => l.endsWith(' 0')));
   } finally {
     await page.close();
   }
 });
 
-// A game controller as the Gamepad API gives it, held by the test: the
-// D-pad moves the highlight and A chooses.
-test('a game controller moves the highlight with its D-pad and chooses with A',
-     {timeout: 120000}, async () => {
-  const page = await browser.newPage({viewport: {width: 1024, height: 768}});
+// The page's one-switch control, by keys: Tab to it, one step down from
+// off to the shortest scan, Enter to hand the keys back to the game.
+async function turnOnScanByKeys(page) {
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  for (let i = 0; i < 6 && await focused() !== 'switch-scan'; ++i) await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'switch-scan');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('Enter');
+  assert.equal(await focused(), '', 'the keys are the game\'s again');
+  assert.equal(await page.evaluate(() => localStorage.getItem('gloambeast.switchScan')), '0.5');
+}
+
+test('one switch turned on by keys in the page wins a game by the switch alone',
+     {timeout: 360000}, async () => {
+  await playAndCompare('playthrough', async (page) => {
+    await playBySwitch(page, commandsOf(path.join(lists, 'playthrough.list')));
+    await endingPress(page, ' ');
+  }, {begin: async (page) => {
+    assert.equal(await framed(page, ANYWHERE), false, 'no highlight before a key or a scan');
+    await turnOnScanByKeys(page);
+    for (let i = 0; i < 3; ++i) await chooseAnywhere(page, ' ');
+  }});
+});
+
+test('the one-switch setting is kept: the next page scans from the start, at its step',
+     {timeout: 60000}, async () => {
+  const page = await shared.browser.newPage({viewport: {width: 1024, height: 768}});
   try {
-    await page.addInitScript(() => {
-      const buttons = Array.from({length: 17}, () => ({pressed: false, value: 0}));
-      window.testPad = {index: 0, connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0]};
-      navigator.getGamepads = () => [window.testPad];
-    });
+    await page.addInitScript(() => localStorage.setItem('gloambeast.switchScan', '0.5'));
     await page.goto(`file://${config.page}?record`);
     await page.waitForFunction(() => Gloam.firstPictureAt !== null);
-    await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
-    const push = async (button) => {
-      await page.evaluate((b) => { window.testPad.buttons[b].pressed = true; }, button);
-      await page.waitForTimeout(100);
-      await page.evaluate((b) => { window.testPad.buttons[b].pressed = false; }, button);
-      await page.waitForTimeout(100);
+    assert.equal(await page.evaluate(() => document.getElementById('switch-scan').value), '0.5');
+    for (let i = 0; i < 3; ++i) await chooseAnywhere(page, ' ');
+    for (const verb of ['Operate', 'Take', 'Use']) await waitFor(page, VERBS[verb]);
+    // Off again by keys: the highlight stays where it was and the keys move it.
+    await page.focus('#switch-scan');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => localStorage.getItem('gloambeast.switchScan')), '');
+    const shown = async () => {
+      for (const verb of Object.keys(VERBS)) if (await framed(page, VERBS[verb])) return verb;
+      return null;
     };
-    const kA = 0, kDown = 13;
-    await push(kDown);  // shows the highlight
-    for (let i = 0; i < 3; ++i) {
-      const before = await presses(page);
-      await waitFor(page, ANYWHERE);
-      await push(kA);
-      for (const end = Date.now() + 20000; await presses(page) === before;) {
-        if (Date.now() > end) throw new Error('A was not taken');
-        await page.waitForTimeout(5);
-      }
-    }
-    await waitFor(page, VERBS.Operate);
-    await push(kDown);
-    await waitFor(page, VERBS.Take);
-    await push(kA);
-    await waitFor(page, ROWS[0]);  // Take chosen: the objects are offered
+    await page.waitForTimeout(300);
+    const stopped = await shown();
+    assert.notEqual(stopped, null);
+    await page.waitForTimeout(1500);  // three steps of the scan that was
+    assert.equal(await shown(), stopped, 'the scan stopped');
+    const [key, next] = stopped === 'Use' ? ['ArrowUp', 'Take'] : ['ArrowDown',
+        stopped === 'Operate' ? 'Take' : 'Use'];
+    await page.keyboard.press(key);
+    await waitFor(page, VERBS[next]);
   } finally {
     await page.close();
   }
+});
+
+test('one switch turned on during a game holds for the next game, after Play again',
+     {timeout: 120000}, async () => {
+  // A kept game that gave up, all but its last press: the page opens at the
+  // ending's wait for it.
+  const text = fs.readFileSync(path.join(config.gameReplays, 'give_up.replay'), 'latin1');
+  const last = pressesIn(text).at(-1).ms;
+  const kept = text.split('\n').filter((line) => !(Number(line.split(/\s+/)[0]) >= last)).join('\n');
+  const page = await shared.browser.newPage({viewport: {width: 1024, height: 768}});
+  try {
+    await page.addInitScript((game) => {
+      if (!sessionStorage.getItem('seeded')) localStorage.setItem('gloambeast.game', game);
+      sessionStorage.setItem('seeded', '1');
+    }, kept);
+    await page.goto(`file://${config.page}`);
+    await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+    await page.waitForTimeout(1000);
+    assert.equal(await framed(page, ANYWHERE), false, 'no highlight before a key or a scan');
+    await turnOnScanByKeys(page);
+    await waitFor(page, ANYWHERE);
+    await page.keyboard.press(' ');  // the ending's press, by the switch
+    await page.waitForSelector('#ending:not([hidden])');
+    await page.click('#again');
+    await page.waitForFunction(() => document.getElementById('ending').hidden);
+    await waitFor(page, ANYWHERE);  // scanning from the start, no key pressed
+    assert.equal(await page.evaluate(() => document.getElementById('switch-scan').value), '0.5');
+  } finally {
+    await page.close();
+  }
+});
+
+// A game controller as the Gamepad API gives it, held by the test: the
+// player's keys become its buttons, the D-pad for the arrows, A for Enter and
+// B for Backspace, each pressed for a few of the page's polls.
+function padPlayer(page) {
+  const kButtons = {ArrowUp: 12, ArrowDown: 13, ArrowLeft: 14, ArrowRight: 15, Enter: 0,
+                    Backspace: 1};
+  const hold = async (button, pressed) => {
+    await page.evaluate(([b, p]) => { window.testPad.buttons[b].pressed = p; }, [button, pressed]);
+    await page.waitForTimeout(100);
+  };
+  return {
+    evaluate: (...args) => page.evaluate(...args),
+    waitForTimeout: (ms) => page.waitForTimeout(ms),
+    screenshot: (options) => page.screenshot(options),
+    keyboard: {press: async (key) => {
+      assert.ok(key in kButtons, key);
+      await hold(kButtons[key], true);
+      await hold(kButtons[key], false);
+    }},
+  };
+}
+
+test('giving up by a game controller: its D-pad moves, A chooses and B ends',
+     {timeout: 120000}, async () => {
+  await playAndCompare('give_up', (page) => giveUp(padPlayer(page)), {
+    init: () => {
+      const buttons = Array.from({length: 17}, () => ({pressed: false, value: 0}));
+      window.testPad = {index: 0, connected: true, mapping: 'standard', buttons, axes: [0, 0, 0, 0]};
+      navigator.getGamepads = () => [window.testPad];
+    },
+    begin: async (page) => {
+      await page.evaluate(() => window.dispatchEvent(new Event('gamepadconnected')));
+      await beginByKeys(padPlayer(page));
+    },
+  });
 });

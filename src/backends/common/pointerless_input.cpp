@@ -10,6 +10,12 @@ void PointerlessInput::Offer(std::span<const Target> targets, SteadyClock::time_
   if (scanStep_) nextStep_ = now + *scanStep_;
 }
 
+void PointerlessInput::SetScanStep(std::optional<SteadyClock::duration> scanStep,
+                                   SteadyClock::time_point now) {
+  scanStep_ = scanStep;
+  if (scanStep_) nextStep_ = now + *scanStep_;
+}
+
 PointerlessOutcome PointerlessInput::Handle(Command command, SteadyClock::time_point now) {
   const bool wasShown = Shown() != nullptr;
   used_ = true;

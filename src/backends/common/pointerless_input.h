@@ -58,6 +58,9 @@ class PointerlessInput {
   const Target* Shown() const;
   std::optional<HighlightBox> Highlight() const;
   bool Scanning() const { return scanStep_.has_value(); }
+  // Scanning turned on at this step, or off, while the game runs: a scan
+  // begins on the target highlighted now and steps one step from now.
+  void SetScanStep(std::optional<SteadyClock::duration> scanStep, SteadyClock::time_point now);
 
  private:
   PointerlessOutcome Moved(bool moved, SteadyClock::time_point now);

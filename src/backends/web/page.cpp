@@ -41,6 +41,7 @@ EM_JS(void, js_speech_now, (double* out), {
 });
 EM_JS(int, js_has_speech, (), { return Gloam.hasSpeech ? 1 : 0; });
 EM_JS(int, js_read_aloud_toggled, (), { return Gloam.readAloudToggled() ? 1 : 0; });
+EM_JS(int, js_scan_step_changed, (), { return Gloam.scanStepChanged(); });
 EM_JS(void, js_show_read_aloud, (int on), { Gloam.showReadAloud(on !== 0); });
 EM_JS(int, js_read_aloud_shown, (), {
   return Gloam.readingAloud === null ? -1 : Gloam.readingAloud ? 1 : 0;
@@ -106,6 +107,11 @@ SpeechProgress SpeechNow() {
 bool HasSpeech() { return js_has_speech() != 0; }
 bool ReadAloudToggled() { return js_read_aloud_toggled() != 0; }
 void ShowReadAloud(bool on) { js_show_read_aloud(on ? 1 : 0); }
+std::optional<std::chrono::milliseconds> ScanStepChanged() {
+  const int ms = js_scan_step_changed();
+  if (ms < 0) return std::nullopt;
+  return std::chrono::milliseconds{ms};
+}
 std::optional<bool> ReadAloudShown() {
   const int shown = js_read_aloud_shown();
   if (shown < 0) return std::nullopt;

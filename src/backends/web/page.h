@@ -63,6 +63,9 @@ bool ReadAloudToggled();
 // The speaker button shows whether reading aloud is on; the next game
 // starts as the last one left it.
 void ShowReadAloud(bool on);
+// The page's one-switch setting changed since the last call: none if not;
+// else the scan's new step, or zero for no scanning.
+std::optional<std::chrono::milliseconds> ScanStepChanged();
 // What the button last showed; none before the first game.
 std::optional<bool> ReadAloudShown();
 

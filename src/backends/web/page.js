@@ -29,6 +29,16 @@ var Gloam = (function () {
     throw new Error('no canvas');
   }
 
+  // The page's own words, in one place: what its controls say and show.
+  const kWords = {
+    scanLabel: 'One switch',
+    scanTitle: 'One switch: the highlight steps on by itself; Space, Enter, a button or a tap ' +
+               'chooses',
+    scanOff: 'One switch: off',
+    scanEvery: 'One switch: {S} s',  // {S}: the seconds between steps
+    point: '.',                      // in 1.5 seconds
+  };
+
   const page = {
     stdout: '',
     screenshots: [],
@@ -199,7 +209,6 @@ var Gloam = (function () {
   // the game moves its highlight and turns a choice into a press.
   const Command = {up: 0, down: 1, left: 2, right: 3, next: 4, previous: 5, choose: 6, end: 7};
   const query = new URLSearchParams(location.search);
-  const scanning = query.has('switch-scan');
   const commands = [];
   function queueCommand(command) {
     commands.push(command);
@@ -226,14 +235,78 @@ var Gloam = (function () {
   }
   window.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.metaKey || !ending.hidden) return;
-    // A key on one of the page's own buttons is that button's.
+    // A key on one of the page's own controls is that control's.
     const focused = document.activeElement;
-    if (focused && focused !== document.body && focused.tagName === 'BUTTON') return;
+    if (focused && focused !== document.body &&
+        (focused.tagName === 'BUTTON' || focused.tagName === 'SELECT')) return;
     const command = commandOfKey(event);
     if (command === undefined) return;
     event.preventDefault();  // no scrolling, no moving the focus
     if (!event.repeat) queueCommand(command);
   });
+
+  // ---- One switch: off, or the highlight's step in seconds; ?switch-scan
+  // (=SECONDS) for this page, else the page's setting, kept in the browser.
+  // It can change as the game goes: the game takes it at its next wait.
+  const kScanKey = 'gloambeast.switchScan';
+  const kScanSteps = ['0.5', '1', '1.5', '2', '3', '5'];
+  const kDefaultScanStep = '2';
+  const scanChoice = document.getElementById('switch-scan');
+  function scanStepOf(text) {
+    const seconds = Number(text);
+    return text && seconds >= 0.2 && seconds <= 60 ? String(seconds) : '';
+  }
+  function storedScan() {
+    try { return scanStepOf(localStorage.getItem(kScanKey)); } catch (e) { return ''; }
+  }
+  // The address's step goes to the game as it is, which refuses a wrong one.
+  let scanSeconds = query.has('switch-scan') ? query.get('switch-scan') || kDefaultScanStep
+                    : query.has('replay') ? '' : storedScan();
+  let scanning = scanSeconds !== '';
+  let scanChanged = false;
+  function showScanChoice() {
+    const steps = kScanSteps.includes(scanSeconds) || !scanSeconds ? kScanSteps
+                  : kScanSteps.concat([scanSeconds]).sort(function (a, b) { return a - b; });
+    scanChoice.textContent = '';
+    [''].concat(steps).forEach(function (step) {
+      const option = document.createElement('option');
+      option.value = step;
+      option.textContent = step ? kWords.scanEvery.replace('{S}', step.replace('.', kWords.point))
+                                : kWords.scanOff;
+      scanChoice.appendChild(option);
+    });
+    scanChoice.value = scanSeconds;
+  }
+  // The scan's new step in milliseconds, 0 for none, or -1 if unchanged.
+  page.scanStepChanged = function () {
+    if (!scanChanged) return -1;
+    scanChanged = false;
+    return scanning ? Math.round(Number(scanSeconds) * 1000) : 0;
+  };
+  // Turning the scan on hands the keys back to the game, so that the next
+  // Space is the switch; the arrows change the step while the list has them.
+  let scanKeyed = false;
+  scanChoice.addEventListener('keydown', function (event) {
+    scanKeyed = event.key.startsWith('Arrow') || event.key === 'Home' || event.key === 'End';
+    if (event.key === 'Enter' || event.key === 'Escape') {
+      // The key is the list's: the game is not to take it as a choice.
+      event.preventDefault();
+      event.stopPropagation();
+      scanChoice.blur();
+    }
+  });
+  scanChoice.addEventListener('change', function () {
+    scanSeconds = scanStepOf(scanChoice.value);
+    scanning = scanSeconds !== '';
+    scanChanged = true;
+    try { localStorage.setItem(kScanKey, scanSeconds); } catch (e) { /* kept for this page only */ }
+    if (!scanKeyed) scanChoice.blur();
+    scanKeyed = false;
+    wake();
+  });
+  scanChoice.title = kWords.scanTitle;
+  scanChoice.setAttribute('aria-label', kWords.scanLabel);
+  showScanChoice();
 
   // The standard mapping: A 0, B 1, the D-pad 12-15; the left stick moves
   // once past half-way and again after coming back under a quarter. With one
@@ -564,6 +637,9 @@ var Gloam = (function () {
         if (!pressed && event.detail !== 0) return;
         again.onclick = again.onpointerdown = null;
         ending.hidden = true;
+        // The next game starts from the command line the page was opened
+        // with: it takes the one-switch setting as it is now.
+        scanChanged = true;
         page.stdout = '';
         page.screenshots = [];
         delete window.gloambeastResult;
@@ -585,7 +661,7 @@ var Gloam = (function () {
   // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the
   // wall clock as a window does. Reading aloud is on where the browser can
   // speak, off in a replay: ?read-aloud turns it on, ?quiet off.
-  // ?switch-scan (=SECONDS) plays with one switch. ?record keeps the game's
+  // One switch as set above. ?record keeps the game's
   // mouse, and its screenshots, for the result.
   const replayName = query.get('replay');
   Module['arguments'] = [];
@@ -594,10 +670,7 @@ var Gloam = (function () {
   } else if (query.has('quiet')) {
     Module['arguments'].push('--quiet');
   }
-  if (scanning) {
-    const step = query.get('switch-scan');
-    Module['arguments'].push(step ? '--switch-scan=' + step : '--switch-scan');
-  }
+  if (scanning) Module['arguments'].push('--switch-scan=' + scanSeconds);
   if (query.has('record')) Module['arguments'].push('--record', kRecording);
   // ?lang=CODE, else the page's own choice, else the browser's languages;
   // a replay plays in English unless ?lang says otherwise.

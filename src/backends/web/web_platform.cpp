@@ -148,6 +148,7 @@ void WebPlatform::TakePointerEvents(bool asking) {
       case Kind::FingerUp: fingers_.Up(event.finger, when, asking, presses_); break;
     }
   }
+  TakeScanStepChange();
   for (int command = 0; page::NextCommand(command);) TakeCommand(static_cast<Command>(command));
   Apply(Pointerless().Tick(SteadyClock::now()));
   TakeReadAloudToggles();
@@ -166,6 +167,14 @@ void WebPlatform::Apply(const PointerlessOutcome& outcome) {
   presses_.Report(*outcome.press, now, true);
   presses_.Report(MouseState{outcome.press->x, outcome.press->y, 0}, now, true);
   idle_.Stir();
+}
+
+void WebPlatform::TakeScanStepChange() {
+  const std::optional<milliseconds> step = page::ScanStepChanged();
+  if (!step) return;
+  std::optional<SteadyClock::duration> scanStep;
+  if (step->count() > 0) scanStep = *step;
+  Pointerless().SetScanStep(scanStep, SteadyClock::now());
 }
 
 void WebPlatform::TakeReadAloudToggles() {

@@ -60,6 +60,8 @@ class WebPlatform final : public BackendBase {
   void Apply(const PointerlessOutcome& outcome);
   // The speaker button and the R key, pressed while the page had its turn.
   void TakeReadAloudToggles();
+  // The page's one-switch setting, changed while the game runs.
+  void TakeScanStepChange();
   void SleepUntil(SteadyClock::time_point deadline);
   // A fast replay still lets the page breathe now and then.
   void YieldNowAndThen();

@@ -103,6 +103,24 @@ TEST(PointerlessInput, ScanningStepsOnByItselfHoldsWhileNothingIsOfferedAndResta
   EXPECT_EQ(input.NextStep(), kStart + milliseconds{9500});
 }
 
+TEST(PointerlessInput, ScanningTurnedOnAndOffWhileTheGameWaits) {
+  PointerlessInput input;
+  input.Offer(kVerbs, kStart);
+  EXPECT_EQ(input.Shown(), nullptr);
+  EXPECT_FALSE(input.Tick(kStart + milliseconds{5000}).say);
+  input.SetScanStep(milliseconds{2000}, kStart + milliseconds{5000});
+  EXPECT_EQ(input.Shown()->name.shown, "OPERATE");
+  EXPECT_EQ(input.NextStep(), kStart + milliseconds{7000});
+  EXPECT_EQ(input.Tick(kStart + milliseconds{7000}).say->shown, "TAKE");
+  input.SetScanStep(std::nullopt, kStart + milliseconds{7100});
+  EXPECT_EQ(input.NextStep(), std::nullopt);
+  EXPECT_FALSE(input.Tick(kStart + milliseconds{9000}).say);
+  EXPECT_EQ(input.Shown(), nullptr);  // no key used: the highlight goes with the scan
+  // Off, the switch is a key again: the first only shows the highlight.
+  EXPECT_FALSE(input.Handle(Command::Choose, kStart + milliseconds{9100}).press);
+  EXPECT_EQ(input.Shown()->name.shown, "TAKE");
+}
+
 TEST(PointerlessInput, ATargetWithoutANameMovesSilently) {
   PointerlessInput input;
   const std::vector<Target> rows = {Named(121, 0, 209, 19, "RED DOOR"),
