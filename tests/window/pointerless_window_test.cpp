@@ -3,6 +3,7 @@
 // stand where the player looks for it. The recording of each replays
 // headless to the same screenshots, which are also those of the same game
 // played with the mouse: the highlight is never in the game's pictures.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -76,6 +77,10 @@ class Player {
   Player(window::XClient& x, window::WindowId window, fs::path recording)
       : x_(x), window_(window), recording_(std::move(recording)) {}
 
+  // From now on the player's keys are the buttons of the virtual pad that
+  // reads the file: the D-pad for the arrows, A for Return, B for BackSpace.
+  void TakePad(fs::path pad) { pad_ = std::move(pad); }
+
   // Whether the highlight frames the area: lamp yellow on its edge and black
   // just inside it, on both sides (where the arrow never is).
   bool Framed(const Target& t) {
@@ -99,7 +104,22 @@ class Player {
     }
     return WaitFor(t, true, 60s);
   }
-  void Key(const std::string& keysym) { ASSERT_TRUE(x_.Key(keysym)); }
+  void Key(const std::string& keysym) {
+    if (pad_.empty()) {
+      ASSERT_TRUE(x_.Key(keysym));
+      return;
+    }
+    const std::map<std::string, int> buttons = {
+        {"Down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},   {"Up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {"Right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {"Left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        {"Return", SDL_CONTROLLER_BUTTON_A},         {"BackSpace", SDL_CONTROLLER_BUTTON_B}};
+    ASSERT_TRUE(buttons.contains(keysym)) << keysym;
+    for (const int pressed : {1, 0}) {
+      std::ofstream(pad_, std::ios::app) << buttons.at(keysym) << ' ' << pressed << '\n';
+      // Held for longer than the game may go without looking, under load.
+      std::this_thread::sleep_for(150ms);
+    }
+  }
   // The presses the game has answered so far, as its recording holds them.
   int Presses() const {
     std::ifstream in(recording_);
@@ -150,6 +170,7 @@ class Player {
   window::XClient& x_;
   window::WindowId window_;
   fs::path recording_;
+  fs::path pad_;
 };
 
 // Keys alone: Down to the verb or the row, Right from a pocket's row to the
@@ -206,7 +227,8 @@ class PointerlessWindow : public window::TestDisplay<> {
   // Plays a game in the window with --record and --screenshots; play is
   // handed the player once the title shows. Files() reads the screenshots.
   template <typename Play>
-  void PlayInWindow(std::vector<std::string> extra, Play play) {
+  void PlayInWindow(std::vector<std::string> extra, Play play,
+                    window::GameProcess::Environment more = {}) {
     std::vector<std::string> args = {GLOAMBEAST_BINARY,
                                      "--data",
                                      GLOAM_DATA_DIR,
@@ -217,8 +239,9 @@ class PointerlessWindow : public window::TestDisplay<> {
                                      "--screenshots",
                                      Folder("window").string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    window::GameProcess game(args, Display(), (Dir() / "output.txt").string(),
-                             NoSoundEnvironment());
+    window::GameProcess::Environment environment = NoSoundEnvironment();
+    environment.insert(environment.end(), more.begin(), more.end());
+    window::GameProcess game(args, Display(), (Dir() / "output.txt").string(), environment);
     const std::optional<window::WindowId> shown = X().FindGameWindow(game.Pid(), 20s);
     ASSERT_TRUE(shown) << "no window appeared";
     // The keys go to the window under the pointer; the pointer stays put.
@@ -266,22 +289,60 @@ TEST_F(PointerlessWindow, AWinningGameByKeysAloneReplaysToTheSameScreenshots) {
   if (!HasFatalFailure()) ExpectScreenshotsOf("playthrough");
 }
 
+// Operate on the way out, "continue" by the left button, then out again and
+// "end" by the right one: the moves of the give-up replay.
+void GiveUp(Player& player, const Areas& areas) {
+  for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
+    player.ChooseAnywhere(areas.anywhere);
+  }
+  PlayByKeys(player, areas, {{"Operate", "Hotspot4"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  player.ChooseAt(areas.goOn);
+  PlayByKeys(player, areas, {{"Operate", "Hotspot3"}, {"Operate", "Hotspot4"}});
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(player.WaitFor(areas.goOn, true));
+  player.Key("BackSpace");
+  ASSERT_TRUE(player.WaitFor(areas.anywhere, true));
+  player.Key("Return");
+}
+
 TEST_F(PointerlessWindow, GivingUpByKeysAloneReplaysToTheSameScreenshots) {
   PlayInWindow({}, [](Player& player, const Areas& areas) {
-    player.Key("Tab");
-    for (int i = 0; i < 3 && !::testing::Test::HasFatalFailure(); ++i) {
-      player.ChooseAnywhere(areas.anywhere);
-    }
-    PlayByKeys(player, areas, {{"Operate", "Hotspot4"}});
-    if (::testing::Test::HasFatalFailure()) return;
-    player.ChooseAt(areas.goOn);  // Enter: the left button, go on playing
-    PlayByKeys(player, areas, {{"Operate", "Hotspot3"}, {"Operate", "Hotspot4"}});
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_TRUE(player.WaitFor(areas.goOn, true));
-    player.Key("BackSpace");  // the right button: end
-    ASSERT_TRUE(player.WaitFor(areas.anywhere, true));
-    player.Key("Return");
+    player.Key("Tab");  // shows the highlight
+    GiveUp(player, areas);
   });
+  if (!HasFatalFailure()) ExpectScreenshotsOf("give_up");
+}
+
+// A controller as SDL gives it, from a virtual joystick plugged into the
+// game: its D-pad moves, A chooses and B answers "end".
+TEST_F(PointerlessWindow, GivingUpByAGameControllerReplaysToTheSameScreenshots) {
+  const fs::path pad = Dir() / "pad";
+  std::ofstream{pad};
+  window::GameProcess::Environment environment = {{"LD_PRELOAD", GLOAM_VIRTUAL_PAD},
+                                                  {"GLOAM_VIRTUAL_PAD", pad.string()}};
+  // The pad's library comes before the sanitizers' runtime.
+  for (auto& [name, value] : Environment()) {
+    if (name == "ASAN_OPTIONS") environment.emplace_back(name, value + ":verify_asan_link_order=0");
+  }
+  PlayInWindow(
+      {},
+      [&](Player& player, const Areas& areas) {
+        fs::path ready = pad;
+        ready += ".ready";
+        for (const auto end = Clock::now() + 20s; !fs::exists(ready) || fs::file_size(ready) == 0;
+             std::this_thread::sleep_for(5ms)) {
+          ASSERT_LT(Clock::now(), end) << "the virtual pad never came";
+        }
+        std::ifstream in(ready);
+        std::string said;
+        std::getline(in, said);
+        ASSERT_EQ(said, "plugged");
+        player.TakePad(pad);
+        player.Key("Down");  // shows the highlight
+        GiveUp(player, areas);
+      },
+      environment);
   if (!HasFatalFailure()) ExpectScreenshotsOf("give_up");
 }
 
