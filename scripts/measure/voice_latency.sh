@@ -5,7 +5,9 @@
 # hand-over is found and timed by when its piece reached the driver (a
 # card's own buffer, 5 ms here, comes on top). Names of picks and answers,
 # with the sound device open and after it has rested. Goal: under 150 ms.
-#   scripts/measure/voice_latency.sh
+#   scripts/measure/voice_latency.sh [TEMPLATE]
+# TEMPLATE: the texts, as a gettext template (default: every text of the
+# game, the build's template); every label comes on top.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source scripts/measure/hearing.sh
@@ -13,7 +15,7 @@ cmake --build "$build" -j"$(nproc)" --target voice_latency >/dev/null
 tool="$build/scripts/measure/voice_latency"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-record_sound "$work/sound.wav" "$tool" "$build/po/gloambeast.pot" "$work/handed" 2>/dev/null
+record_sound "$work/sound.wav" "$tool" "${1:-$build/po/gloambeast.pot}" "$work/handed" 2>/dev/null
 python3 - "$work" <<'PY'
 import array, bisect, statistics, sys, wave
 work = sys.argv[1]
