@@ -9,7 +9,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,8 +92,27 @@ TEST(SdlPlatform, NoDisplayIsOneLineAndExitCodeOne) {
   }
 }
 
+// A settled window sleeps until an event comes; on a slow machine a test's
+// queries without input could wait for ever, so events keep coming.
+class EventsComing {
+ public:
+  EventsComing()
+      : ticker_([](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            SDL_Event tick{};
+            tick.type = SDL_USEREVENT;
+            SDL_PushEvent(&tick);
+            std::this_thread::sleep_for(milliseconds{20});
+          }
+        }) {}
+
+ private:
+  std::jthread ticker_;
+};
+
 TEST(SdlPlatform, LiveMouseStaysOnTheScreen) {
   auto backend = OpenWindow();
+  const EventsComing events;
   backend->EnterGraphicsMode();
   backend->MouseShowCursor();
   backend->Screen().fill(7);
