@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "backends/common/speech_queue.h"
+#include "backends/sdl/flite_speech.h"
 #include "backends/sdl/sound_mix.h"
 #include "backends/sdl/voice_synth.h"
 #include "game/label_texts.h"
@@ -205,7 +206,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  platform::sdl::VoiceSynth synth;
+  platform::sdl::FliteSpeech flite;
+  platform::sdl::VoiceSynth synth(flite);
   std::map<std::string, Samples> made;
   for (const Said& s : said) {
     if (made.contains(s.spoken)) continue;

@@ -44,9 +44,9 @@ std::unique_ptr<Platform> MakeSdlBackend(const Options& options, MouseContract m
   if (useLanguage) useLanguage(start.language);
   try {
     auto sound = std::make_shared<sdl::SoundOut>();
-    auto readAloud = std::make_unique<ReadAloud>(start.readAloud, std::move(speechLog),
-                                                 std::make_unique<sdl::VoicePlayer>(sound),
-                                                 std::move(speechDrops));
+    auto readAloud = std::make_unique<ReadAloud>(
+        start.readAloud, std::move(speechLog),
+        std::make_unique<sdl::VoicePlayer>(sound, start.language), std::move(speechDrops));
     return std::make_unique<sdl::SdlPlatform>(start.window, std::move(kept), std::move(mouse),
                                               std::move(screenshots), std::move(readAloud),
                                               std::move(sound), ScanStep(options));

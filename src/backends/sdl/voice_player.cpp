@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/sdl/language_voice.h"
 #include "backends/sdl/voice_synth.h"
 #include "platform/program_exit.h"
 
@@ -25,6 +26,7 @@ VoicePlayer::~VoicePlayer() {
     const std::lock_guard lock(mutex_);
     closing_ = true;
     requests_.clear();
+    if (engine_ != nullptr) engine_->Close();
   }
   sound_->CutVoice();
   wake_.notify_one();
@@ -34,6 +36,7 @@ VoicePlayer::~VoicePlayer() {
 void VoicePlayer::Queue(std::uint64_t id, std::string_view words, SpeechMs pause, SpeechMs length) {
   {
     const std::lock_guard lock(mutex_);
+    if (silent_) return;
     requests_.push_back(Request{id, std::string(words), pause, length});
     if (!worker_.joinable()) worker_ = std::thread(&VoicePlayer::Work, this);
   }
@@ -50,6 +53,7 @@ void VoicePlayer::Cut() {
   const std::lock_guard lock(mutex_);
   requests_.clear();
   sound_->CutVoice();
+  if (engine_ != nullptr) engine_->Interrupt();
 }
 
 VoiceProgress VoicePlayer::Progress() {
@@ -86,18 +90,39 @@ bool VoicePlayer::Next(Request& request) {
 
 void VoicePlayer::Work() {
   try {
-    VoiceSynth synth;
-    Request request;
-    while (Next(request)) {
-      if (!sound_->Works()) continue;
-      const bool whole = synth.Make(request.words, [&](std::span<const std::int16_t> samples) {
-        return sound_->AppendVoice(request.id, samples);
-      });
-      if (whole) sound_->CompleteVoice(request.id);
+    const std::shared_ptr<SpeechEngine> engine = VoiceForLanguage(language_);
+    if (engine) {
+      {
+        const std::lock_guard lock(mutex_);
+        engine_ = engine;
+      }
+      SpeakWith(*engine);
     }
   } catch (const std::exception& failure) {
     Warn(std::string("reading aloud is silent: ") + failure.what());
   }
+  GoSilent();
+}
+
+void VoicePlayer::SpeakWith(SpeechEngine& engine) {
+  VoiceSynth synth(engine);
+  Request request;
+  while (Next(request)) {
+    if (!sound_->Works()) continue;
+    const bool whole = synth.Make(request.words, [&](std::span<const std::int16_t> samples) {
+      return sound_->AppendVoice(request.id, samples);
+    });
+    if (whole) sound_->CompleteVoice(request.id);
+  }
+}
+
+void VoicePlayer::GoSilent() {
+  const std::lock_guard lock(mutex_);
+  silent_ = true;
+  requests_.clear();
+  engine_.reset();
+  // What the mixer holds of words begun goes too, or it would wait for them.
+  sound_->CutVoice();
 }
 
 }  // namespace platform::sdl

@@ -6,8 +6,9 @@
 
 namespace platform::sdl {
 
-VoiceSynth::VoiceSynth()
-    : trim_(speech_.SampleRate()),
+VoiceSynth::VoiceSynth(SpeechEngine& speech)
+    : speech_(speech),
+      trim_(speech_.SampleRate()),
       resample_(
           SDL_NewAudioStream(AUDIO_S16SYS, 1, speech_.SampleRate(), AUDIO_S16SYS, 1, kSoundRate)) {
   if (resample_ == nullptr) throw std::runtime_error(SDL_GetError());

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop voice's words as the mixer plays them: flite's samples with
-// the silence around them trimmed, at the mixer's rate, piece by piece as
-// they are made.
+// The desktop voice's words as the mixer plays them: a synthesizer's
+// samples with the silence around them trimmed, at the mixer's rate, piece
+// by piece as they are made.
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,14 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/sdl/flite_speech.h"
 #include "backends/sdl/silence_trim.h"
+#include "backends/sdl/speech_engine.h"
 
 namespace platform::sdl {
 
 class VoiceSynth {
  public:
-  VoiceSynth();
+  // speech: the synthesizer, which outlives this.
+  explicit VoiceSynth(SpeechEngine& speech);
   ~VoiceSynth();
   VoiceSynth(const VoiceSynth&) = delete;
   VoiceSynth& operator=(const VoiceSynth&) = delete;
@@ -31,7 +32,7 @@ class VoiceSynth {
   // Puts samples into the resampler and hands on what comes out.
   bool Put(std::span<const std::int16_t> in, bool last, const Sink& sink);
 
-  FliteSpeech speech_;
+  SpeechEngine& speech_;
   SilenceTrim trim_;
   SDL_AudioStream* resample_;
   std::vector<std::int16_t> heard_, out_;
