@@ -14,44 +14,13 @@
 
 #include "game/spoken_text.h"
 #include "game_texts.h"
+#include "speech_sound.h"
 
 namespace platform::sdl {
 namespace {
 
-// Groups of vowels: about the syllables a voice takes its time over.
-int Syllables(const std::string& text) {
-  int count = 0;
-  bool inVowels = false;
-  for (char c : text) {
-    const bool vowel = std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos;
-    if (vowel && !inVowels) ++count;
-    inVowels = vowel;
-  }
-  return count;
-}
-
-struct Sound {
-  double seconds = 0, rms = 0;
-};
-
 Sound Synthesize(FliteSpeech& speech, const std::string& words) {
-  std::vector<std::int16_t> samples;
-  speech.Synthesize(words, [&](std::span<const std::int16_t> piece) {
-    samples.insert(samples.end(), piece.begin(), piece.end());
-    return true;
-  });
-  // The voice's own silence before and after the words does not count.
-  const auto loud = [](std::int16_t s) { return std::abs(s) > 1000; };
-  const auto first = std::find_if(samples.begin(), samples.end(), loud);
-  const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
-  Sound sound;
-  if (first >= last) return sound;
-  double sum = 0;
-  for (auto s = first; s != last; ++s) sum += static_cast<double>(*s) * *s;
-  const auto count = static_cast<double>(last - first);
-  sound.seconds = count / speech.SampleRate();
-  sound.rms = std::sqrt(sum / count);
-  return sound;
+  return Measure(SamplesOf(speech, words), speech.SampleRate());
 }
 
 TEST(FliteSpeech, EveryTextOfTheGameSoundsForAsLongAsItsWords) {
