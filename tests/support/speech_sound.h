@@ -1,6 +1,7 @@
 #pragma once
-// What the speech tests hear of a synthesizer: its samples of the words, how
-// long they sound and how loud, and about how many syllables they have.
+// What the speech tests hear: a synthesizer's samples of the words, how long
+// they sound and how loud, how long a recording has words in it, and about
+// how many syllables the words have.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -60,6 +61,19 @@ inline Sound Measure(std::span<const std::int16_t> samples, int rate) {
   sound.seconds = count / rate;
   sound.rms = std::sqrt(sum / count);
   return sound;
+}
+
+// How long the sound has words in it: its 20 ms stretches louder than the
+// quiet between words, wherever they fall.
+inline double VoicedSeconds(std::span<const std::int16_t> samples, int rate) {
+  const auto stretch = static_cast<std::size_t>(rate / 50);
+  int voiced = 0;
+  for (std::size_t at = 0; at + stretch <= samples.size(); at += stretch) {
+    double sum = 0;
+    for (const std::int16_t s : samples.subspan(at, stretch)) sum += static_cast<double>(s) * s;
+    if (std::sqrt(sum / static_cast<double>(stretch)) > 300) ++voiced;
+  }
+  return voiced / 50.0;
 }
 
 }  // namespace platform::sdl
