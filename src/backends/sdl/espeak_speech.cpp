@@ -18,8 +18,10 @@ struct VoiceOf {
 constexpr std::array kVoices = {VoiceOf{"es", "es"}, VoiceOf{"fr", "fr"}, VoiceOf{"de", "de"},
                                 VoiceOf{"it", "it"}, VoiceOf{"pt-BR", "pt-br"}};
 
-// Words a minute: about flite's pace for children (133), from espeak-ng's 175.
-constexpr std::string_view kWordsAMinute = "130";
+// espeak-ng's words a minute, down from its 175 for grown-ups: about the
+// syllables a second of flite's pace for children, which gives the
+// answers' medians of 109 (Portuguese) to 149 words a minute (French).
+constexpr std::string_view kWordsAMinute = "100";
 
 // The program makes an utterance in a few tens of milliseconds; one that
 // is silent this long has hung, and what it said so far is all it says.

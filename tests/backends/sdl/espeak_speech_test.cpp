@@ -17,8 +17,10 @@
 #include <thread>
 #include <vector>
 
+#include "backends/common/languages.h"
 #include "game/spoken_text.h"
 #include "game/translation_table.h"
+#include "game/translations.h"
 #include "speech_sound.h"
 #include "stand_in_program.h"
 #include "temp_dir.h"
@@ -138,6 +140,7 @@ TEST(EspeakSpeech, OnceClosedItMakesNothingMore) {
   EXPECT_LT(Clock::now() - start, 1500ms);
 }
 
+// Every language but English, which is flite's.
 class EspeakLanguage : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(EspeakLanguage, EveryTextOfTheLanguageSoundsForAsLongAsItsWords) {
@@ -147,16 +150,12 @@ TEST_P(EspeakLanguage, EveryTextOfTheLanguageSoundsForAsLongAsItsWords) {
   const auto voice = EspeakVoice(code);
   ASSERT_TRUE(voice);
   EspeakSpeech speech(*program, *voice);
+  game::SetLanguage(code);
   int texts = 0;
   for (const game::TranslationTable& table : game::TranslationTables()) {
     if (table.code != code) continue;
     for (const game::Translation& entry : table.entries) {
-      std::vector<std::string_view> lines;
-      for (std::string_view rest = entry.text; !rest.empty();) {
-        const std::size_t end = rest.find('\n');
-        lines.push_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-      }
+      const auto lines = game::TranslatedLines(entry.context, entry.english);
       const std::string words = game::SpokenText(lines, code);
       if (words.empty()) continue;
       const int syllables = Syllables(words);
@@ -169,11 +168,13 @@ TEST_P(EspeakLanguage, EveryTextOfTheLanguageSoundsForAsLongAsItsWords) {
       ++texts;
     }
   }
+  game::SetLanguage("en");
   EXPECT_GT(texts, 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, EspeakLanguage,
-                         testing::Values("es", "fr", "de", "it", "pt-BR"), [](const auto& info) {
+                         testing::ValuesIn(kLanguageCodes.begin() + 1, kLanguageCodes.end()),
+                         [](const auto& info) {
                            std::string name(info.param);
                            std::erase(name, '-');
                            return name;
