@@ -19,8 +19,8 @@ constexpr std::array kVoices = {VoiceOf{"es", "es"}, VoiceOf{"fr", "fr"}, VoiceO
                                 VoiceOf{"it", "it"}, VoiceOf{"pt-BR", "pt-br"}};
 
 // espeak-ng's words a minute, down from its 175 for grown-ups: about the
-// syllables a second of flite's pace for children, which gives the
-// answers' medians of 109 (Portuguese) to 149 words a minute (French).
+// syllables a second of flite's pace for children. The answers' medians
+// come to 113 (Portuguese) to 161 words a minute (French, of short words).
 constexpr std::string_view kWordsAMinute = "100";
 
 // The program makes an utterance in a few tens of milliseconds; one that
