@@ -30,15 +30,14 @@ constexpr milliseconds kHangs{2000};
 constexpr milliseconds kExits{500};
 
 // Takes the child being read while it is read, for Interrupt to find; a
-// child started as the voice closed is ended at once.
+// child whose words were interrupted while it started, or started as the
+// voice closed, is ended at once. Made with the mutex held.
 class Reading {
  public:
-  Reading(std::mutex& mutex, const ChildProcess*& running, const ChildProcess& child,
-          const bool& closed)
+  Reading(std::mutex& mutex, const ChildProcess*& running, const ChildProcess& child, bool stopped)
       : mutex_(mutex), running_(running) {
-    const std::lock_guard lock(mutex_);
     running_ = &child;
-    if (closed) child.Kill();
+    if (stopped) child.Kill();
   }
   ~Reading() {
     const std::lock_guard lock(mutex_);
@@ -68,12 +67,19 @@ std::vector<std::string> EspeakArguments(std::string_view voice, std::string_vie
 }
 
 void EspeakSpeech::Synthesize(std::string_view words, const Sink& onSamples) {
+  std::uint64_t call = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    call = ++calls_;
+  }
   ChildProcess child(program_, EspeakArguments(voice_, words));
   WavStream wav(SampleRate());
   bool wanted = true;
   bool ended = false;
   {
-    const Reading reading(mutex_, running_, child, closed_);
+    std::unique_lock lock(mutex_);
+    const Reading reading(mutex_, running_, child, closed_ || interrupted_ == call);
+    lock.unlock();
     std::array<std::byte, 4096> bytes{};
     while (wanted) {
       const std::optional<std::size_t> got = child.Read(bytes, kHangs);
@@ -94,6 +100,7 @@ void EspeakSpeech::Synthesize(std::string_view words, const Sink& onSamples) {
 
 void EspeakSpeech::Interrupt() {
   const std::lock_guard lock(mutex_);
+  interrupted_ = calls_;
   if (running_ != nullptr) running_->Kill();
 }
 

@@ -3,6 +3,7 @@
 // program (GPL, so run, never linked), one run an utterance, its WAV read
 // from its output as it comes. The words go in its argument vector, after
 // "--", so no word is ever taken for an option and no shell sees them.
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,9 @@ class EspeakSpeech final : public SpeechEngine {
   std::string voice_;
   std::mutex mutex_;
   const ChildProcess* running_ = nullptr;  // while its output is read
+  // Synthesize's calls so far, and the last an Interrupt was meant for: one
+  // that comes while its program is still starting stops it once started.
+  std::uint64_t calls_ = 0, interrupted_ = 0;
   bool closed_ = false;
 };
 
