@@ -11,4 +11,4 @@ names="$(mktemp)"
 trap 'rm -f "$names"' EXIT
 for name in OPERATE TAKE USE CONTINUE END; do printf 'msgid "%s"\nmsgstr ""\n\n' "$name"; done \
   > "$names"
-"$(dirname "$0")/voice_latency.sh" "$names"
+"$(dirname "$0")/voice_latency.sh" "$names" en
