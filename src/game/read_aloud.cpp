@@ -117,6 +117,14 @@ void SayObject(ObjectId object) {
 
 void SayTitle() { SayOne(kTitleText); }
 
+void OfferToggleWords() {
+  const auto words = [](std::string_view english) {
+    const std::string_view shown = Translated("spoken", english);
+    return platform::Utterance{std::string(shown), SpokenWords(shown), Kind::Text};
+  };
+  platform::SetToggleWords({words(NC_("spoken", "READING ALOUD")), words(NC_("spoken", "QUIET"))});
+}
+
 void SayPlayScreen() {
   std::vector<std::string_view> lines;
   for (const ScreenText& text : ScreenTexts()) {

@@ -20,6 +20,9 @@ void SayVerb(Verb verb);
 // nothing.
 void SayObject(ObjectId object);
 void SayTitle();
+// Hands the platform the words for turning reading aloud on and off, in
+// this run's language.
+void OfferToggleWords();
 void SayPlayScreen();
 
 // The label shown for the object as the game stands ("" for an empty row).

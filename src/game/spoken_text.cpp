@@ -193,6 +193,12 @@ std::string ShownText(std::span<const std::string_view> lines) {
   return shown;
 }
 
+std::string SpokenWords(std::string_view text) {
+  std::string said(text);
+  ToLower(said);
+  return said;
+}
+
 std::string SpokenText(std::span<const std::string_view> lines, std::string_view language) {
   const SpokenTable table = TableOf(language);
   std::string text;

@@ -15,6 +15,10 @@ namespace game {
 // table of odd words and sentence ends applies.
 std::string SpokenText(std::span<const std::string_view> lines, std::string_view language = "en");
 
+// A short word or two said as a name, not a sentence: in lower case, with
+// no stop ("READING ALOUD" -> "reading aloud").
+std::string SpokenWords(std::string_view text);
+
 // The lines as the screen shows them, the empty ones left out, joined by
 // single spaces.
 std::string ShownText(std::span<const std::string_view> lines);

@@ -5,6 +5,7 @@
 #include "game/asset_table.h"
 #include "game/assets.h"
 #include "game/command_loop.h"
+#include "game/read_aloud.h"
 #include "game/title.h"
 #include "game/translations.h"
 #include "gfx/surface.h"
@@ -50,6 +51,7 @@ void StartUp() {
 }
 
 void RunGame() {
+  OfferToggleWords();
   StartUp();
   TitleSequence();
   RunCommandLoop();

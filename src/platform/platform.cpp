@@ -38,6 +38,7 @@ void UploadDacPalette(const DacPalette& palette) { Current().UploadDacPalette(pa
 void MessagesShown() { Current().MessagesShown(); }
 void QuitBegins() { Current().QuitBegins(); }
 void Say(const Utterance& utterance) { Current().Say(utterance); }
+void SetToggleWords(const ToggleWords& words) { Current().SetToggleWords(words); }
 void Offer(std::span<const Target> targets) { Current().Offer(targets); }
 
 }  // namespace platform

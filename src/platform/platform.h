@@ -24,6 +24,13 @@ struct Utterance {
   Kind kind = Kind::Text;
 };
 
+// What reading aloud says as the player turns it on and off (the R key, the
+// page's speaker button), in the game's language.
+struct ToggleWords {
+  Utterance on;
+  Utterance off;
+};
+
 // Something the player can choose where the game waits, for play without a
 // pointer: its area (inclusive), the buttons a press on it holds and its
 // name as read aloud (an empty name is silent). A choice is a press and a
@@ -70,6 +77,8 @@ class Platform {
   // Reads aloud beside the game, if reading aloud is on: returns at once and
   // changes nothing the game sees.
   virtual void Say(const Utterance& utterance) = 0;
+  // The words for turning reading aloud on and off, from now on.
+  virtual void SetToggleWords(const ToggleWords& words) = 0;
 
   // What the game is waiting for the player to choose among, until the next
   // offer; none while it is busy. Changes nothing the game sees.
@@ -96,6 +105,7 @@ void UploadDacPalette(const DacPalette& palette);
 void MessagesShown();
 void QuitBegins();
 void Say(const Utterance& utterance);
+void SetToggleWords(const ToggleWords& words);
 void Offer(std::span<const Target> targets);
 
 }  // namespace platform

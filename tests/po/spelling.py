@@ -17,7 +17,10 @@ DICTIONARIES = {"es": "es_ES", "fr": "fr_FR", "de": "de_DE", "it": "it_IT", "pt_
 # words as the English does (the drawn-out words, the misspellings, the
 # bang). Each is a joke on purpose.
 OWN_WORDS = {
-    "*": {"GLOAMBEAST"},
+    # The game's name, as the screen and the menu write it; the page's
+    # missing-feature line names what the browser lacks; key names, as the
+    # keys are labelled.
+    "*": {"GLOAMBEAST", "Gloambeast", "WebAssembly", "F", "Esc"},
     "es": {
         "SÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍÍ",  # the long yes
         "PIEEEEEE",  # my foot
@@ -32,6 +35,7 @@ OWN_WORDS = {
         "FAUFFILES",  # squease: "faufiles"
         "BOUTTON",  # botton: "bouton"
         "BAAANG",  # the bang
+        "Échap",  # the Escape key, as French keyboards label it
     },
     "de": {
         "JAAAAAAAAAAAAAAAAAA",  # the long yes

@@ -35,6 +35,7 @@ class NullPlatform : public platform::Platform {
   void MessagesShown() override {}
   void QuitBegins() override {}
   void Say(const platform::Utterance&) override {}
+  void SetToggleWords(const platform::ToggleWords&) override {}
   void Offer(std::span<const platform::Target>) override {}
 
   int DriverCalls() const { return shows + hides; }

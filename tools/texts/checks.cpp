@@ -68,6 +68,8 @@ std::vector<std::string> CheckTranslation(const std::vector<SourceText>& templat
         problem(entry.line, "\"" + line + "\" is " + std::to_string(codes.size()) +
                                 " characters wide, its place " +
                                 std::to_string(place->maxCharacters));
+      // The page and the desktop write with their own fonts.
+      if (place->holder != Place::Holder::Game) continue;
       for (char32_t code : codes) {
         if (!gfx::HasGlyph(code)) {
           problem(entry.line,

@@ -9,7 +9,8 @@
 namespace texts {
 
 // The .po file must hold exactly the template's texts, each translated, not
-// fuzzy, within its place's lines and width, in characters the font draws.
+// fuzzy, within its place's lines and width, and those the game draws in
+// characters its font has.
 std::vector<std::string> CheckTranslation(const std::vector<SourceText>& templateTexts,
                                           const std::string& file,
                                           const std::vector<PoEntry>& entries);

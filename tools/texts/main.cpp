@@ -1,14 +1,20 @@
 // The text builder:
-//   gloam_texts template OUT.pot --labels labels.txt --art art.txt SOURCE...
-//     the template of the English texts, from where they are written;
-//   gloam_texts table OUT.cpp TEMPLATE COMMITTED.pot PO...
+//   gloam_texts template OUT.pot --labels labels.txt --art art.txt
+//               --desktop ENTRY --metainfo METAINFO SOURCE...
+//     the template of the English texts, from where they are written (the
+//     page's words among the sources);
+//   gloam_texts table OUT.cpp OUT.js TEMPLATE COMMITTED.pot PO...
 //     checks the committed template and each translation against the built
-//     template and writes the translations as the game's table.
+//     template and writes the translations as the game's table and the
+//     page's;
+//   gloam_texts desktop|metainfo OUT IN PO...
+//     the menu entry or the metainfo with each language's fields.
 // Every problem is one line "file:line: what is wrong" on stderr; any makes
 // the exit code 1 and writes nothing.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +22,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "package_texts.h"
 #include "po_file.h"
 #include "source_texts.h"
 #include "table.h"
@@ -50,7 +57,7 @@ std::vector<texts::SourceText> TemplateTexts(const std::vector<std::string>& arg
   texts::Constants constants;
   std::set<std::string> twice;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--labels" || args[i] == "--art") {
+    if (args[i].starts_with("--")) {
       ++i;
       continue;
     }
@@ -60,26 +67,34 @@ std::vector<texts::SourceText> TemplateTexts(const std::vector<std::string>& arg
     }
   }
   for (const std::string& name : twice) constants.erase(name);
+  // The files that are not sources, by the option naming each.
+  using Reader = std::vector<texts::SourceText> (*)(const std::string&, const std::string&);
+  const std::map<std::string, Reader> kOthers = {{"--labels", texts::TextsOfLabels},
+                                                 {"--art", texts::TextsOfArt},
+                                                 {"--desktop", texts::TextsOfDesktop},
+                                                 {"--metainfo", texts::TextsOfMetainfo}};
   std::vector<texts::SourceText> found;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--labels" && i + 1 < args.size()) {
-      const auto more = texts::TextsOfLabels(args[i + 1], ReadAll(args[i + 1]));
-      found.insert(found.end(), more.begin(), more.end());
-      ++i;
-    } else if (args[i] == "--art" && i + 1 < args.size()) {
-      const auto more = texts::TextsOfArt(args[i + 1], ReadAll(args[i + 1]));
-      found.insert(found.end(), more.begin(), more.end());
-      ++i;
-    } else {
-      const auto more = texts::TextsOfSource(args[i], ReadAll(args[i]), constants);
-      found.insert(found.end(), more.begin(), more.end());
-    }
+    const auto other = kOthers.find(args[i]);
+    const auto more = other == kOthers.end()
+                          ? texts::TextsOfSource(args[i], ReadAll(args[i]), constants)
+                      : i + 1 < args.size() ? other->second(args[i + 1], ReadAll(args[i + 1]))
+                                            : std::vector<texts::SourceText>{};
+    if (other != kOthers.end()) ++i;
+    found.insert(found.end(), more.begin(), more.end());
   }
   return texts::WithoutRepeats(found);
 }
 
-int Table(const std::string& out, const std::string& madeFile, const std::string& committedFile,
-          const std::vector<std::string>& poFiles) {
+std::vector<texts::Language> Languages(const std::vector<std::string>& poFiles) {
+  std::vector<texts::Language> languages;
+  for (const std::string& file : poFiles)
+    languages.push_back({texts::CodeOfFile(file), texts::ReadPo(file, ReadAll(file))});
+  return languages;
+}
+
+int Table(const std::string& out, const std::string& pageOut, const std::string& madeFile,
+          const std::string& committedFile, const std::vector<std::string>& poFiles) {
   const std::string made = ReadAll(madeFile);
   std::vector<std::string> problems =
       texts::CheckTemplate(committedFile, ReadAll(committedFile), made);
@@ -87,16 +102,15 @@ int Table(const std::string& out, const std::string& madeFile, const std::string
   for (const texts::PoEntry& entry : texts::ReadPo(madeFile, made))
     templateTexts.push_back(
         {entry.context, entry.msgid, madeFile + ":" + std::to_string(entry.line)});
-  std::vector<texts::Language> languages;
-  for (const std::string& file : poFiles) {
-    const std::vector<texts::PoEntry> entries = texts::ReadPo(file, ReadAll(file));
-    const auto more = texts::CheckTranslation(templateTexts, file, entries);
+  const std::vector<texts::Language> languages = Languages(poFiles);
+  for (std::size_t i = 0; i < poFiles.size(); ++i) {
+    const auto more = texts::CheckTranslation(templateTexts, poFiles[i], languages[i].entries);
     problems.insert(problems.end(), more.begin(), more.end());
-    languages.push_back({texts::CodeOfFile(file), entries});
   }
   for (const std::string& problem : problems) std::cerr << problem << '\n';
   if (!problems.empty()) return 1;
   WriteIfChanged(out, texts::WriteTable(languages));
+  WriteIfChanged(pageOut, texts::WritePageTable(languages));
   return 0;
 }
 
@@ -109,10 +123,19 @@ int main(int argc, char** argv) {
       WriteIfChanged(args[1], texts::WriteTemplate(TemplateTexts({args.begin() + 2, args.end()})));
       return 0;
     }
-    if (args.size() >= 4 && args[0] == "table")
-      return Table(args[1], args[2], args[3], {args.begin() + 4, args.end()});
-    std::cerr << "usage: gloam_texts template OUT.pot [--labels FILE] [--art FILE] SOURCE...\n"
-                 "       gloam_texts table OUT.cpp TEMPLATE COMMITTED.pot PO...\n";
+    if (args.size() >= 5 && args[0] == "table")
+      return Table(args[1], args[2], args[3], args[4], {args.begin() + 5, args.end()});
+    if (args.size() >= 3 && (args[0] == "desktop" || args[0] == "metainfo")) {
+      const std::string in = ReadAll(args[2]);
+      const auto languages = Languages({args.begin() + 3, args.end()});
+      WriteIfChanged(args[1], args[0] == "desktop" ? texts::TranslatedDesktop(in, languages)
+                                                   : texts::TranslatedMetainfo(in, languages));
+      return 0;
+    }
+    std::cerr << "usage: gloam_texts template OUT.pot [--labels FILE] [--art FILE]\n"
+                 "                   [--desktop FILE] [--metainfo FILE] SOURCE...\n"
+                 "       gloam_texts table OUT.cpp OUT.js TEMPLATE COMMITTED.pot PO...\n"
+                 "       gloam_texts desktop|metainfo OUT IN PO...\n";
     return 64;
   } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -10,7 +10,9 @@ namespace {
 // A line of k characters drawn at x ends in column x + 8k.
 constexpr int CellsFrom(int x, int right) { return (right - x) / 8; }
 
-const std::array<Place, 7> kPlaces = {{
+using enum Place::Holder;
+
+const std::array<Place, 11> kPlaces = {{
     // an answer in the panel, left of the verbs
     {"", game::kMessageLines, CellsFrom(game::kMessageX, game::kMessagePanel.x2 - 2)},
     // the closing text of the winning end, across the screen
@@ -26,6 +28,14 @@ const std::array<Place, 7> kPlaces = {{
     {"spoken", 1, 0},
     // printed and shown in the page at the end
     {"credit", 1, 0},
+    // the page's own words around the game: its buttons' names, its lines
+    {"page", 1, 0, Page},
+    // the page's big button at the end, which must fit across a phone held
+    // upright
+    {"button", 1, 16, Page},
+    // the menu entry and the software centre's page
+    {"desktop", 1, 0, Package},
+    {"metainfo", 1, 0, Package},
 }};
 
 }  // namespace

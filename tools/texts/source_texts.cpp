@@ -170,32 +170,29 @@ std::vector<SourceText> TextsOfSource(const std::string& file, const std::string
   return std::move(answer.Done());
 }
 
-std::vector<SourceText> TextsOfLabels(const std::string& file, const std::string& labels) {
-  static const std::regex kRow(R"(^[A-Za-z][A-Za-z0-9]*[ \t]+[1-4][ \t]+(\S(.*\S)?)[ \t]*$)");
+std::vector<SourceText> TextsOfLines(const std::string& file, const std::string& text,
+                                     const std::regex& pattern, const std::string& context,
+                                     int group) {
   std::vector<SourceText> found;
-  std::istringstream in(labels);
+  std::istringstream in(text);
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
     std::smatch match;
-    if (std::regex_match(line, match, kRow))
-      found.push_back({"label", match[1], file + ":" + std::to_string(number)});
+    if (std::regex_match(line, match, pattern))
+      found.push_back({context, match[group], file + ":" + std::to_string(number)});
   }
   return found;
 }
 
+std::vector<SourceText> TextsOfLabels(const std::string& file, const std::string& labels) {
+  static const std::regex kRow(R"(^[A-Za-z][A-Za-z0-9]*[ \t]+[1-4][ \t]+(\S(.*\S)?)[ \t]*$)");
+  return TextsOfLines(file, labels, kRow, "label");
+}
+
 std::vector<SourceText> TextsOfArt(const std::string& file, const std::string& art) {
   static const std::regex kLettering(R"re(^layer\s+\w+\s+text\s+\d+\s+\d+\s+\S\s+"(.*)"\s*$)re");
-  std::vector<SourceText> found;
-  std::istringstream in(art);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    std::smatch match;
-    if (std::regex_match(line, match, kLettering))
-      found.push_back({"lettering", match[1], file + ":" + std::to_string(number)});
-  }
-  return found;
+  return TextsOfLines(file, art, kLettering, "lettering");
 }
 
 std::vector<SourceText> WithoutRepeats(const std::vector<SourceText>& texts) {

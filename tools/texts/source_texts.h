@@ -2,6 +2,7 @@
 // The English texts where they are written: the game's sources, the label
 // list and the art's lettering.
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ Constants ConstantsOf(const std::string& file, const std::string& source);
 // the texts marked N_("...") and NC_("context", "...").
 std::vector<SourceText> TextsOfSource(const std::string& file, const std::string& source,
                                       const Constants& constants = {});
+
+// Of each line the pattern matches whole, that group of it, as a text of
+// the context.
+std::vector<SourceText> TextsOfLines(const std::string& file, const std::string& text,
+                                     const std::regex& pattern, const std::string& context,
+                                     int group = 1);
 
 // From assets/labels.txt: "LIST ROW WORDS" -> WORDS, context "label".
 std::vector<SourceText> TextsOfLabels(const std::string& file, const std::string& labels);

@@ -16,6 +16,11 @@ struct Language {
 // "po/pt_BR.po" -> "pt-BR".
 std::string CodeOfFile(const std::string& file);
 
+// The game's table: the texts of the game's own places.
 std::string WriteTable(const std::vector<Language>& languages);
+
+// The page's table, a script: kPageTranslations[code][context][english],
+// the texts of the page's places.
+std::string WritePageTable(const std::vector<Language>& languages);
 
 }  // namespace texts

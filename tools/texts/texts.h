@@ -9,9 +9,12 @@ namespace texts {
 // Where an English text is shown, named by its msgctxt; each place has its
 // own width.
 struct Place {
+  // Who shows the texts of a place, and so whose table holds them.
+  enum class Holder { Game, Page, Package };
   std::string context;
   int maxLines;       // lines one text may take
   int maxCharacters;  // characters one line may take; 0: no limit
+  Holder holder = Holder::Game;
 };
 
 // The place of a context, or nullptr for one the game does not know.

@@ -41,6 +41,9 @@ class BackendBase : public Platform {
     mouse_.GameFinished();
   }
   void Say(const Utterance& utterance) override;
+  void SetToggleWords(const ToggleWords& words) override {
+    if (readAloud_) readAloud_->SetToggleWords(words);
+  }
   void Offer(std::span<const Target> targets) override {
     pointerless_.Offer(targets, SteadyClock::now());
   }

@@ -36,13 +36,9 @@ void ReadAloud::Say(const Utterance& utterance, std::uint64_t clockMs) {
 
 void ReadAloud::Toggle(std::uint64_t clockMs) {
   Cut(clockMs);
-  if (on_) {
-    Speak({"QUIET", "quiet"}, clockMs);
-    on_ = false;
-  } else {
-    on_ = true;
-    Speak({"READING ALOUD", "reading aloud"}, clockMs);
-  }
+  on_ = !on_;
+  const Utterance& words = on_ ? toggleWords_.on : toggleWords_.off;
+  if (!words.shown.empty()) Speak(words, clockMs);
 }
 
 void ReadAloud::Speak(const Utterance& utterance, std::uint64_t clockMs) {

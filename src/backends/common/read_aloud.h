@@ -49,9 +49,11 @@ class ReadAloud {
 
   // While on: the log gets "<clockMs> <shown>" and the voice the words.
   void Say(const Utterance& utterance, std::uint64_t clockMs);
-  // The R key: on with "reading aloud", or off after "quiet"; either cuts
-  // what is sounding.
+  // The R key: on with the words for on ("reading aloud"), or off after
+  // those for off ("quiet"), as the game last set them; either cuts what is
+  // sounding.
   void Toggle(std::uint64_t clockMs);
+  void SetToggleWords(const ToggleWords& words) { toggleWords_ = words; }
   bool On() const { return on_; }
   // The run has started: the logs are emptied.
   void Start() {
@@ -76,6 +78,7 @@ class ReadAloud {
   std::unique_ptr<SpeechLog> dropped_;
   std::unique_ptr<Voice> voice_;
   std::optional<SpeechQueue> queue_;
+  ToggleWords toggleWords_;
   std::uint64_t lastClockMs_ = 0;
 };
 

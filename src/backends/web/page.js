@@ -12,6 +12,66 @@ var Gloam = (function () {
   const fullscreenButton = document.getElementById('fullscreen');
   const ending = document.getElementById('ending');
   const speakerButton = document.getElementById('speaker');
+  const newGameButton = document.getElementById('new-game');
+
+  // ---- Languages: the game's codes, in the order of its list, each with its
+  // name in its own language.
+  const kLanguages = [['en', 'English'], ['es', 'Español'], ['fr', 'Français'],
+                      ['de', 'Deutsch'], ['it', 'Italiano'], ['pt-BR', 'Português (Brasil)']];
+  const kLanguageKey = 'gloambeast.language';
+  // 'de', 'de-AT', 'pt_br' -> the game's code; Portuguese is Brazil's.
+  function knownLanguage(tag) {
+    if (!tag) return null;
+    const wanted = String(tag).toLowerCase().replace('_', '-');
+    for (let i = 0; i < kLanguages.length; ++i) {
+      const code = kLanguages[i][0], lower = code.toLowerCase();
+      if (wanted === lower || (!lower.includes('-') && wanted.split('-')[0] === lower)) return code;
+    }
+    return null;
+  }
+  function storedLanguage() {
+    try { return knownLanguage(localStorage.getItem(kLanguageKey)); } catch (e) { return null; }
+  }
+  function browserLanguage() {
+    const tags = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language];
+    for (const tag of tags) {
+      const code = knownLanguage(tag);
+      if (code) return code;
+    }
+    return null;
+  }
+  const runQuery = new URLSearchParams(location.search);
+  const page = {
+    // ?lang=CODE, else the page's own choice, else the browser's languages;
+    // a replay plays in English unless ?lang says otherwise.
+    language: knownLanguage(runQuery.get('lang')) ||
+              (runQuery.has('replay') ? null : storedLanguage() || browserLanguage()) || 'en',
+  };
+
+  // ---- The page's own words (page_words.js) in the page's language; the
+  // English where the language has no table.
+  page.word = function (key) {
+    const english = kPageWords[key];
+    const table = (kPageTranslations[page.language] || {})[english.context] || {};
+    return table[english.english] || english.english;
+  };
+  function showWords() {
+    document.documentElement.lang = page.language;
+    canvas.setAttribute('aria-label', page.word('theGame'));
+    speakerButton.title = page.word('readAloud');
+    speakerButton.setAttribute('aria-label', page.word(page.readingAloud ? 'readingAloudOn'
+                                                                          : 'readingAloudOff'));
+    newGameButton.title = page.word('newGame');
+    newGameButton.setAttribute('aria-label', page.word('newGame'));
+    document.getElementById('again').textContent = page.word('playAgain');
+    document.getElementById('language').setAttribute('aria-label', page.word('language'));
+    const scanChoice = document.getElementById('switch-scan');
+    scanChoice.title = page.word('scanTitle');
+    scanChoice.setAttribute('aria-label', page.word('scanLabel'));
+    showScanChoice();
+    showFullscreen();
+  }
 
   function say(line) {
     message.textContent = line;
@@ -21,31 +81,21 @@ var Gloam = (function () {
   // Without these nothing can be shown: one line says why, and nothing runs.
   const context = typeof WebAssembly === 'object' ? canvas.getContext('2d') : null;
   if (typeof WebAssembly !== 'object') {
-    say('Gloambeast needs WebAssembly, which this browser does not have or has turned off.');
+    say(page.word('noWebAssembly'));
     throw new Error('no WebAssembly');
   }
   if (!context) {
-    say('Gloambeast needs to draw on a canvas, which this browser blocks.');
+    say(page.word('noCanvas'));
     throw new Error('no canvas');
   }
 
-  // The page's own words, in one place: what its controls say and show.
-  const kWords = {
-    scanLabel: 'One switch',
-    scanTitle: 'One switch: the highlight steps on by itself; Space, Enter, a button or a tap ' +
-               'chooses',
-    scanOff: 'One switch: off',
-    scanEvery: 'One switch: {S} s',  // {S}: the seconds between steps
-    point: '.',                      // in 1.5 seconds
-  };
-
-  const page = {
+  Object.assign(page, {
     stdout: '',
     screenshots: [],
     framesShown: 0,
     firstPictureAt: null,  // performance.now() of the first frame not all black
     clicksSounded: 0,
-  };
+  });
 
   // ---- Waking the game: a pointer event, a change of the page, a frame.
   // Nothing else: a game waiting for a click sleeps until one comes.
@@ -77,7 +127,6 @@ var Gloam = (function () {
   // ---- A hidden tab does nothing and is silent: the game stops at its next
   // wait (an animation stops between two of its steps) and goes on where it
   // was when the tab shows again. A fast replay runs on regardless.
-  const runQuery = new URLSearchParams(location.search);
   const restsWhileHidden = !runQuery.has('replay') || runQuery.has('realtime');
   let shownAgain = null, showAgain = null;
   function whileHidden() {
@@ -271,8 +320,9 @@ var Gloam = (function () {
     [''].concat(steps).forEach(function (step) {
       const option = document.createElement('option');
       option.value = step;
-      option.textContent = step ? kWords.scanEvery.replace('{S}', step.replace('.', kWords.point))
-                                : kWords.scanOff;
+      option.textContent =
+          step ? page.word('scanEvery').replace('{S}', step.replace('.', page.word('decimalPoint')))
+               : page.word('scanOff');
       scanChoice.appendChild(option);
     });
     scanChoice.value = scanSeconds;
@@ -304,9 +354,6 @@ var Gloam = (function () {
     scanKeyed = false;
     wake();
   });
-  scanChoice.title = kWords.scanTitle;
-  scanChoice.setAttribute('aria-label', kWords.scanLabel);
-  showScanChoice();
 
   // The standard mapping: A 0, B 1, the D-pad 12-15; the left stick moves
   // once past half-way and again after coming back under a quarter. With one
@@ -449,7 +496,7 @@ var Gloam = (function () {
   page.queueSpeech = function (id, words, pause) {
     if (!speech) return;
     if (page.language !== 'en' && voiceFor(page.language).none) {
-      speakerButton.title = kNoVoice;
+      speakerButton.title = page.word('noVoice');
       return;
     }
     waiting.push({id: id, words: words, pause: pause});
@@ -495,7 +542,7 @@ var Gloam = (function () {
   page.showReadAloud = function (on) {
     page.readingAloud = on;
     speakerButton.setAttribute('aria-pressed', on ? 'true' : 'false');
-    speakerButton.setAttribute('aria-label', on ? 'Reading aloud: on' : 'Reading aloud: off');
+    speakerButton.setAttribute('aria-label', page.word(on ? 'readingAloudOn' : 'readingAloudOff'));
   };
   function toggleReadAloud() {
     if (!ending.hidden) {
@@ -527,8 +574,8 @@ var Gloam = (function () {
   function showFullscreen() {
     const on = !!(document.fullscreenElement || document.webkitFullscreenElement);
     fullscreenButton.setAttribute('aria-pressed', on ? 'true' : 'false');
-    fullscreenButton.setAttribute('aria-label', on ? 'Leave fullscreen' : 'Fullscreen');
-    fullscreenButton.title = on ? 'Leave fullscreen (F11, Escape)' : 'Fullscreen (F11)';
+    fullscreenButton.setAttribute('aria-label', page.word(on ? 'leaveFullscreen' : 'fullscreen'));
+    fullscreenButton.title = page.word(on ? 'leaveFullscreenKeys' : 'fullscreenKeys');
   }
   document.addEventListener('fullscreenchange', showFullscreen);
   document.addEventListener('webkitfullscreenchange', showFullscreen);
@@ -569,34 +616,6 @@ var Gloam = (function () {
     }
   };
 
-  // ---- Languages: the game's codes, in the order of its list, each with its
-  // name in its own language.
-  const kLanguages = [['en', 'English'], ['es', 'Español'], ['fr', 'Français'],
-                      ['de', 'Deutsch'], ['it', 'Italiano'], ['pt-BR', 'Português (Brasil)']];
-  const kNoVoice = 'No voice for this language on this device';
-  const kLanguageKey = 'gloambeast.language';
-  // 'de', 'de-AT', 'pt_br' -> the game's code; Portuguese is Brazil's.
-  function knownLanguage(tag) {
-    if (!tag) return null;
-    const wanted = String(tag).toLowerCase().replace('_', '-');
-    for (let i = 0; i < kLanguages.length; ++i) {
-      const code = kLanguages[i][0], lower = code.toLowerCase();
-      if (wanted === lower || (!lower.includes('-') && wanted.split('-')[0] === lower)) return code;
-    }
-    return null;
-  }
-  function storedLanguage() {
-    try { return knownLanguage(localStorage.getItem(kLanguageKey)); } catch (e) { return null; }
-  }
-  function browserLanguage() {
-    const tags = navigator.languages && navigator.languages.length ? navigator.languages
-                                                                   : [navigator.language];
-    for (const tag of tags) {
-      const code = knownLanguage(tag);
-      if (code) return code;
-    }
-    return null;
-  }
   const languageChoice = document.getElementById('language');
   function showLanguageChoice() {
     for (let i = 0; i < kLanguages.length; ++i) {
@@ -607,7 +626,6 @@ var Gloam = (function () {
       languageChoice.appendChild(option);
     }
     languageChoice.value = page.language;
-    document.documentElement.lang = page.language;
     languageChoice.onchange = function () {
       try { localStorage.setItem(kLanguageKey, languageChoice.value); } catch (e) { /* kept for this page only */ }
     };
@@ -615,7 +633,7 @@ var Gloam = (function () {
   // The language of the next game: the one chosen, as an index of the list.
   page.chosenLanguage = function () {
     page.language = knownLanguage(languageChoice.value) || page.language;
-    speakerButton.title = 'Read aloud (R)';
+    showWords();
     return kLanguages.findIndex(function (l) { return l[0] === page.language; });
   };
 
@@ -672,12 +690,9 @@ var Gloam = (function () {
   }
   if (scanning) Module['arguments'].push('--switch-scan=' + scanSeconds);
   if (query.has('record')) Module['arguments'].push('--record', kRecording);
-  // ?lang=CODE, else the page's own choice, else the browser's languages;
-  // a replay plays in English unless ?lang says otherwise.
-  page.language = knownLanguage(query.get('lang')) ||
-                  (replayName === null ? storedLanguage() || browserLanguage() : null) || 'en';
   if (page.language !== 'en') Module['arguments'].push('--language', page.language);
   showLanguageChoice();
+  showWords();
   Module['print'] = function (line) { page.stdout += line + '\n'; };
   Module['printErr'] = function (line) { say(line); };
   Module['onAbort'] = function (what) {
