@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
 #include "game/read_aloud.h"
+#include "game/translations.h"
+#include "null_platform.h"
+#include "platform/platform.h"
 
 namespace gametest {
 namespace {
@@ -123,6 +127,32 @@ TEST(SpokenText, EachLanguageSaysItsOwnOddWordsAndMarkedLettersInLowerCase) {
   for (const LanguageCase& c : cases) {
     EXPECT_EQ(game::SpokenText(c.lines, c.language), c.spoken) << c.language << " " << c.lines[0];
   }
+}
+
+TEST(SpokenText, TurningReadingAloudOnAndOffSaysTheWordsOfTheGamesLanguage) {
+  struct ToggleCase {
+    std::string_view language;
+    platform::Utterance on, off;
+  };
+  const ToggleCase cases[] = {
+      {"en", {"READING ALOUD", "reading aloud"}, {"QUIET", "quiet"}},
+      {"de", {"VORLESEN", "vorlesen"}, {"STILL", "still"}},
+      {"fr", {"LECTURE \u00C0 VOIX HAUTE", "lecture \u00E0 voix haute"}, {"SILENCE", "silence"}},
+      {"pt-BR", {"LEITURA EM VOZ ALTA", "leitura em voz alta"}, {"SIL\u00CANCIO", "sil\u00EAncio"}},
+  };
+  for (const ToggleCase& c : cases) {
+    auto owned = std::make_unique<gloamtest::NullPlatform>();
+    const gloamtest::NullPlatform& null = *owned;
+    platform::Install(std::move(owned));
+    game::SetLanguage(c.language);
+    game::OfferToggleWords();
+    EXPECT_EQ(null.toggleWords.on.shown, c.on.shown) << c.language;
+    EXPECT_EQ(null.toggleWords.on.spoken, c.on.spoken) << c.language;
+    EXPECT_EQ(null.toggleWords.off.shown, c.off.shown) << c.language;
+    EXPECT_EQ(null.toggleWords.off.spoken, c.off.spoken) << c.language;
+    platform::Uninstall();
+  }
+  game::SetLanguage("en");
 }
 
 TEST_F(ShownLabelTest, TheRowsAndPocketsShowTheirLabelsAsTheyTravel) {

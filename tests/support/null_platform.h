@@ -2,7 +2,8 @@
 // A platform with no machine behind it: the mouse never moves, pauses and
 // clicks do nothing. It owns a screen and a palette, counts the pointer,
 // mode and palette calls and remembers the screen as it was at the last
-// hide and show, for the checks of the graphics and the picture readers.
+// hide and show, for the checks of the graphics and the picture readers,
+// and keeps the words for turning reading aloud on and off.
 #include <cstdint>
 
 #include "platform/platform.h"
@@ -35,7 +36,7 @@ class NullPlatform : public platform::Platform {
   void MessagesShown() override {}
   void QuitBegins() override {}
   void Say(const platform::Utterance&) override {}
-  void SetToggleWords(const platform::ToggleWords&) override {}
+  void SetToggleWords(const platform::ToggleWords& words) override { toggleWords = words; }
   void Offer(std::span<const platform::Target>) override {}
 
   int DriverCalls() const { return shows + hides; }
@@ -49,6 +50,7 @@ class NullPlatform : public platform::Platform {
   platform::Surface screenAtHide{};
   platform::Surface screenAtShow{};
   platform::DacPalette palette{};
+  platform::ToggleWords toggleWords{};
 };
 
 }  // namespace gloamtest

@@ -9,6 +9,7 @@
 #include "checks.h"
 #include "po_file.h"
 #include "source_texts.h"
+#include "table.h"
 
 namespace gloamtest {
 namespace {
@@ -161,6 +162,91 @@ TEST(TemplateTexts, LabelsAndLetteringComeFromTheArtSources) {
   // A text written twice is listed once, where it first appears.
   const auto once = texts::WithoutRepeats({labels[0], labels[0], lettering[0]});
   EXPECT_EQ(once.size(), 2u);
+}
+
+TEST(TemplateTexts, ThePagesWordsAreGatheredFromItsScript) {
+  const std::string script = R"(
+    // Its words: NC_("page", "NOT THIS ONE")
+    var kPageWords = (function () {
+      'use strict';
+      function NC_(context, english) { return {context: context, english: english}; }
+      return {
+        newGame: NC_("page", "New game"),
+        playAgain: NC_("button", "Play again"),
+      };
+    })();
+  )";
+  const auto found = texts::TextsOfSource("page_words.js", script);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].context, "page");
+  EXPECT_EQ(found[0].english, "New game");
+  EXPECT_EQ(found[0].where, "page_words.js:7");
+  EXPECT_EQ(found[1].context, "button");
+  EXPECT_EQ(found[1].english, "Play again");
+}
+
+// The page's and the desktop's texts are checked as the game's, but for
+// the font: the browser and the desktop draw their own letters.
+TEST(TranslationChecks, ThePagesWordsAreCheckedForTheirPlaceButNotTheGamesFont) {
+  const std::vector<texts::SourceText> words = {
+      {"page", "New game", "page_words.js:7"},
+      {"button", "Play again", "page_words.js:8"},
+      {"desktop", "Continue", "gloambeast.desktop:17"},
+  };
+  struct Case {
+    std::string what;
+    std::vector<texts::PoEntry> entries;
+    std::vector<std::string> problems;
+  };
+  const auto entry = [](std::string context, std::string english, std::string text, int line) {
+    return texts::PoEntry{std::move(context), std::move(english), std::move(text), false, line};
+  };
+  const Case cases[] = {
+      {"letters the game's font lacks",
+       {entry("page", "New game", "Começar de novo", 3),
+        entry("button", "Play again", "Jouer ça", 7),
+        entry("desktop", "Continue", "Continuação", 11)},
+       {}},
+      {"the button too wide",
+       {entry("page", "New game", "Neues Spiel", 3),
+        entry("button", "Play again", "Noch einmal ganz von vorn", 7),
+        entry("desktop", "Continue", "Weiter", 11)},
+       {"po/de.po:7: \"Noch einmal ganz von vorn\" is 25 characters wide, its place 16"}},
+      {"untranslated",
+       {entry("page", "New game", "", 3), entry("button", "Play again", "Nochmal", 7),
+        entry("desktop", "Continue", "Weiter", 11)},
+       {"po/de.po:3: \"New game\" is not translated"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(texts::CheckTranslation(words, "po/de.po", c.entries), c.problems) << c.what;
+}
+
+TEST(Tables, TheGameAndThePageEachHoldTheirOwnPlacesTexts) {
+  const std::vector<texts::Language> languages = {
+      {"pt-BR",
+       {{"", "NO WAY", "NEM PENSAR", false, 1},
+        {"page", "New game", "Novo jogo", false, 2},
+        {"button", "Play again", "Jogar de novo", false, 3},
+        {"page", "Say \"hi\"</script>", "Diga \"oi\"</script>", false, 4},
+        {"desktop", "Continue", "Continuar", false, 5}}},
+  };
+  const std::string game = texts::WriteTable(languages);
+  EXPECT_NE(game.find("{\"\", \"NO WAY\", \"NEM PENSAR\"}"), std::string::npos) << game;
+  for (const char* notThere : {"Novo jogo", "Jogar de novo", "Continuar"})
+    EXPECT_EQ(game.find(notThere), std::string::npos) << notThere;
+  EXPECT_EQ(texts::WritePageTable(languages),
+            "// Made by the text builder (tools/texts) from po/*.po: do not edit.\n"
+            "var kPageTranslations = {\n"
+            "  \"pt-BR\": {\n"
+            "    \"page\": {\n"
+            "      \"New game\": \"Novo jogo\",\n"
+            "      \"Say \\\"hi\\\"\\u003c/script>\": \"Diga \\\"oi\\\"\\u003c/script>\",\n"
+            "    },\n"
+            "    \"button\": {\n"
+            "      \"Play again\": \"Jogar de novo\",\n"
+            "    },\n"
+            "  },\n"
+            "};\n");
 }
 
 }  // namespace

@@ -133,3 +133,87 @@ test('the browser\'s languages choose, and the page\'s choice is kept for the ne
     await context.close();
   }
 });
+
+// The page's own words: the buttons' names and titles, the end's button and
+// the language list, and what the speaker says and shows as it turns.
+async function pageWords(page) {
+  return page.evaluate(() => {
+    const attributes = (id, ...names) => names.map((n) => document.getElementById(id).getAttribute(n));
+    return {
+      speaker: attributes('speaker', 'title', 'aria-label'),
+      newGame: attributes('new-game', 'title', 'aria-label'),
+      fullscreen: attributes('fullscreen', 'title', 'aria-label'),
+      canvas: attributes('screen', 'aria-label'),
+      again: document.getElementById('again').textContent,
+      language: attributes('language', 'aria-label'),
+    };
+  });
+}
+
+test('?lang=de shows the page\'s own words in German, and the next game\'s language its own', async () => {
+  const context = await browser.newContext({viewport: {width: 1280, height: 800}, hasTouch: true});
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(listenToSpeech);
+    await page.goto(`file://${config.page}?lang=de`);
+    await page.waitForFunction(() => Gloam.readingAloud !== null);
+    assert.deepEqual(await pageWords(page), {
+      speaker: ['Vorlesen (R)', 'Vorlesen: an'],
+      newGame: ['Neues Spiel', 'Neues Spiel'],
+      fullscreen: ['Vollbild (F11)', 'Vollbild'],
+      canvas: ['Gloambeast, das Spiel'],
+      again: 'Noch mal spielen',
+      language: ['Sprache'],
+    });
+    // The speaker's click and R: off with the German "quiet", shown and said.
+    await page.click('#speaker');
+    await page.waitForFunction(() => Gloam.readingAloud === false);
+    assert.equal(await page.getAttribute('#speaker', 'aria-label'), 'Vorlesen: aus');
+    await page.waitForFunction(() => {
+      const said = window.speechHeard.filter((s) => s !== 'cancel');
+      return said.length > 0 && said[said.length - 1].text === 'still';
+    });
+    await page.keyboard.press('r');
+    await page.waitForFunction(() => {
+      const said = window.speechHeard.filter((s) => s !== 'cancel');
+      return said[said.length - 1].text === 'vorlesen';
+    });
+    assert.equal(await page.getAttribute('#speaker', 'aria-label'), 'Vorlesen: an');
+    const said = await page.evaluate(() => window.speechHeard.filter((s) => s !== 'cancel'));
+    assert.equal(said[said.length - 1].lang, 'de');
+
+    await giveUpByHand(page);
+    assert.equal(await page.isVisible('#again'), true);
+    assert.equal(await page.textContent('#again'), 'Noch mal spielen');
+    // The credit and the button, read in German.
+    await page.waitForFunction(() => window.speechHeard.some(
+        (s) => s !== 'cancel' && / noch mal spielen!$/i.test(s.text)));
+    // French chosen at the end: the page speaks French from the next game on.
+    await page.selectOption('#language', 'fr');
+    await page.click('#again');
+    await page.waitForFunction(() => document.documentElement.lang === 'fr');
+    assert.deepEqual(await pageWords(page), {
+      speaker: ['Lecture à voix haute (R)', 'Lecture à voix haute : oui'],
+      newGame: ['Nouvelle partie', 'Nouvelle partie'],
+      fullscreen: ['Plein écran (F11)', 'Plein écran'],
+      canvas: ['Gloambeast, le jeu'],
+      again: 'Rejouer',
+      language: ['Langue'],
+    });
+  } finally {
+    await context.close();
+  }
+});
+
+test('the missing-feature line is in the page\'s language', async () => {
+  const page = await browser.newPage();
+  try {
+    await page.addInitScript(() => { delete window.WebAssembly; });
+    await page.goto(`file://${config.page}?lang=it`);
+    await page.waitForSelector('#message:not([hidden])');
+    assert.equal(await page.textContent('#message'),
+                 'Gloambeast ha bisogno di WebAssembly, che questo browser non ha o ha disattivato.');
+  } finally {
+    await page.close();
+  }
+});
