@@ -75,7 +75,7 @@ constexpr std::pair<std::string_view, std::string_view> kFrenchSaidAs[] = {
     {"  - ", ", "},
     {" - ", ", "},
 };
-constexpr std::string_view kFrenchEnds[] = {"BOUTON GAUCHE - CONTINUER", "POUR JOUER"};
+constexpr std::string_view kFrenchEnds[] = {"BOUTON GAUCHE - CONTINUER", "ET JOUE"};
 
 constexpr std::pair<std::string_view, std::string_view> kGermanSaidAs[] = {
     {"JAAAAAAAAAAAAAAAAAA,", "JA!"},
@@ -120,7 +120,7 @@ constexpr std::pair<std::string_view, std::string_view> kPortugueseSaidAs[] = {
     {"  - ", ", "},
     {" - ", ", "},
 };
-constexpr std::string_view kPortugueseEnds[] = {"BOTÃO ESQUERDO - CONTINUAR", "COMEÇAR"};
+constexpr std::string_view kPortugueseEnds[] = {"BOTÃO ESQUERDO - CONTINUAR", "E COMECE"};
 
 constexpr SpokenTable kOtherLanguages[] = {
     {"es", kSpanishSaidAs, kSpanishEnds},

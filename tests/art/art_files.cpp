@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <span>
+#include <sstream>
 #include <stdexcept>
 
 #include "game/asset_table.h"
@@ -27,8 +29,8 @@ std::vector<std::uint8_t> Decode(const std::vector<std::uint8_t>& bytes, std::si
   return chunky;
 }
 
-Screen LoadScreen(const std::string& name) {
-  const auto bytes = ReadBytes(DataDirectory() / name);
+Screen LoadScreen(const std::filesystem::path& folder, const std::string& name) {
+  const auto bytes = ReadBytes(folder / name);
   if (bytes.size() < 32034) throw std::runtime_error(name + " is shorter than 32034 bytes");
   Screen screen;
   for (std::size_t i = 0; i < 16; ++i)
@@ -37,8 +39,9 @@ Screen LoadScreen(const std::string& name) {
   return screen;
 }
 
-void LoadSheet(const std::string& name, Picture& picture, SheetHeader& header) {
-  const auto bytes = ReadBytes(DataDirectory() / name);
+void LoadSheet(const std::filesystem::path& folder, const std::string& name, Picture& picture,
+               SheetHeader& header) {
+  const auto bytes = ReadBytes(folder / name);
   header = {Word(bytes, 0), Word(bytes, 2)};
   const int stride = header.width - header.width % 16 + 16;
   if (header.width < 1 || header.width > 320 || header.height < 1 || header.height > 200 ||
@@ -53,12 +56,12 @@ void LoadSheet(const std::string& name, Picture& picture, SheetHeader& header) {
                           chunky.begin() + r * stride + header.width);
 }
 
-ArtFiles LoadAll() {
+ArtFiles LoadAll(const std::filesystem::path& folder) {
   ArtFiles files;
-  files.title = LoadScreen(std::string(game::kTitleFile));
-  files.play = LoadScreen(std::string(game::kPlayScreenFile));
+  files.title = LoadScreen(folder, std::string(game::kTitleFile));
+  files.play = LoadScreen(folder, std::string(game::kPlayScreenFile));
   for (std::size_t s = 0; s < 4; ++s)
-    LoadSheet(std::string(game::kSheetFiles[s]), files.sheets[s], files.headers[s]);
+    LoadSheet(folder, std::string(game::kSheetFiles[s]), files.sheets[s], files.headers[s]);
   return files;
 }
 
@@ -66,9 +69,20 @@ ArtFiles LoadAll() {
 
 std::filesystem::path DataDirectory() { return GLOAM_ART_DATA_DIR; }
 
-const ArtFiles& Files() {
-  static const ArtFiles files = LoadAll();
-  return files;
+const ArtFiles& Files(const std::string& language) {
+  static std::map<std::string, ArtFiles> files;
+  auto found = files.find(language);
+  if (found == files.end())
+    found = files.emplace(language, LoadAll(DataDirectory() / language)).first;
+  return found->second;
+}
+
+std::vector<std::string> PictureLanguages() {
+  std::vector<std::string> codes;
+  std::istringstream list(GLOAM_ART_LANGUAGES);
+  for (std::string code; std::getline(list, code, ',');)
+    if (!code.empty()) codes.push_back(code);
+  return codes;
 }
 
 Area ArtFiles::Whole(const std::string& name) const {

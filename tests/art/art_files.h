@@ -48,6 +48,10 @@ struct ArtFiles {
 std::filesystem::path DataDirectory();
 using gloamtest::ReadBytes;
 // Read once, on first use; a missing or short file fails the calling test.
-const ArtFiles& Files();
+// language: "" for the English files, or a language's code for its own,
+// drawn with its words (DataDirectory()/CODE/).
+const ArtFiles& Files(const std::string& language = "");
+// The languages drawn with their own words, by code.
+std::vector<std::string> PictureLanguages();
 
 }  // namespace arttest

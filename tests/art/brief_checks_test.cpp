@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art_files.h"
@@ -45,8 +46,8 @@ struct Check {
   std::vector<Rect> holes;  // Flat: left out, in a's coordinates
 };
 
-Area Resolve(const Part& part) {
-  Area area = Files().Whole(part.of);
+Area Resolve(const ArtFiles& files, const Part& part) {
+  Area area = files.Whole(part.of);
   if (part.rect) {
     const Rect& r = *part.rect;
     if (r.x1 < 0 || r.y1 < 0 || r.x2 >= area.width || r.y2 >= area.height)
@@ -57,8 +58,8 @@ Area Resolve(const Part& part) {
   return area;
 }
 
-std::string Where(const Area& area, int i, int j) {
-  const Area whole = Files().Whole(area.name);
+std::string Where(const ArtFiles& files, const Area& area, int i, int j) {
+  const Area whole = files.Whole(area.name);
   std::ostringstream out;
   out << area.name << " (" << area.x - whole.x + i << "," << area.y - whole.y + j << ") is colour "
       << area.At(i, j);
@@ -66,27 +67,27 @@ std::string Where(const Area& area, int i, int j) {
 }
 
 // The first pixel that breaks the check, described; none when it holds.
-std::optional<std::string> FirstFault(const Check& check) {
-  const Area a = Resolve(check.a);
+std::optional<std::string> FirstFault(const ArtFiles& files, const Check& check) {
+  const Area a = Resolve(files, check.a);
   if (check.kind == Kind::Flat) {
-    const int colour = check.colour >= 0 ? check.colour : Resolve(check.b).At(0, 0);
+    const int colour = check.colour >= 0 ? check.colour : Resolve(files, check.b).At(0, 0);
     for (int j = 0; j < a.height; ++j)
       for (int i = 0; i < a.width; ++i) {
         bool hole = false;
         for (const Rect& r : check.holes) hole = hole || r.Holds(i, j);
         if (!hole && a.At(i, j) != colour)
-          return Where(a, i, j) + ", not " + std::to_string(colour);
+          return Where(files, a, i, j) + ", not " + std::to_string(colour);
       }
     return std::nullopt;
   }
-  const Area b = Resolve(check.b);
+  const Area b = Resolve(files, check.b);
   if (a.width != b.width || a.height != b.height)
     return a.name + " and " + b.name + " differ in size";
   for (int j = 0; j < a.height; ++j)
     for (int i = 0; i < a.width; ++i) {
       const bool onRing = i == 0 || j == 0 || i == a.width - 1 || j == a.height - 1;
       if (check.kind == Kind::SameRing && !onRing) continue;
-      if (a.At(i, j) != b.At(i, j)) return Where(a, i, j) + ", but " + Where(b, i, j);
+      if (a.At(i, j) != b.At(i, j)) return Where(files, a, i, j) + ", but " + Where(files, b, i, j);
     }
   return std::nullopt;
 }
@@ -218,24 +219,37 @@ void PrintTo(const Check& check, std::ostream* out) {
   *out << "check " << check.number << " (" << check.a.of << ", " << check.what << ")";
 }
 
-class BriefCheck : public testing::TestWithParam<Check> {};
+// Every check holds for the English files and for each language's, drawn
+// with its words: a word too wide for its label box, or lettering outside
+// its place, breaks the black around it.
+class BriefCheck : public testing::TestWithParam<std::tuple<Check, std::string>> {};
 
 TEST_P(BriefCheck, Holds) {
-  const Check& check = GetParam();
-  const auto fault = FirstFault(check);
+  const auto& [check, language] = GetParam();
+  const auto fault = FirstFault(Files(language), check);
   EXPECT_FALSE(fault) << "check " << check.number << " (" << check.a.of << ", " << check.what
                       << "): " << *fault;
 }
 
-std::string CheckName(const testing::TestParamInfo<Check>& info) {
-  std::string name = "Check" + std::to_string(info.param.number) + "_" + info.param.a.of + "_" +
-                     info.param.what + "_" + std::to_string(info.index);
+std::string CheckName(const testing::TestParamInfo<BriefCheck::ParamType>& info) {
+  const auto& [check, language] = info.param;
+  std::string name = "Check" + std::to_string(check.number) + "_" + check.a.of + "_" + check.what +
+                     "_" + std::to_string(info.index) + (language.empty() ? "" : "_" + language);
   for (char& ch : name)
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(ArtBrief, BriefCheck, testing::ValuesIn(AllChecks()), CheckName);
+std::vector<std::string> EnglishAndEachLanguage() {
+  std::vector<std::string> languages = {""};
+  for (const std::string& code : PictureLanguages()) languages.push_back(code);
+  return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(ArtBrief, BriefCheck,
+                         testing::Combine(testing::ValuesIn(AllChecks()),
+                                          testing::ValuesIn(EnglishAndEachLanguage())),
+                         CheckName);
 
 // Check 1: every rectangle fits its sheet, and the sheet its read buffer.
 TEST(ArtFiles, SheetHeadersHoldTheirRectangles) {
