@@ -88,6 +88,7 @@ std::vector<texts::SourceText> TemplateTexts(const std::vector<std::string>& arg
 
 std::vector<texts::Language> Languages(const std::vector<std::string>& poFiles) {
   std::vector<texts::Language> languages;
+  languages.reserve(poFiles.size());
   for (const std::string& file : poFiles)
     languages.push_back({texts::CodeOfFile(file), texts::ReadPo(file, ReadAll(file))});
   return languages;

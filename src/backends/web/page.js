@@ -1,7 +1,8 @@
 // The page's side of gloambeast: the canvas and its layout, the pointer,
 // the keys and game controllers of play without a pointer, the click's
 // sound, reading aloud, fullscreen, the end of a game, and the replay hook
-// (?replay=NAME, the result in window.gloambeastResult). The game calls in
+// (?replay=NAME, the result in window.gloambeastResult), and the page's own
+// words in its language (page_words.js). The game calls in
 // through Gloam (see page.cpp); new page features hang off it too.
 var Gloam = (function () {
   'use strict';
