@@ -28,6 +28,7 @@ OWN_WORDS = {
         "DULSE",  # sweat old clock: "dulce"
         "BOTOM",  # botton: "botón"
         "PUUUM",  # the bang
+        "Intro",  # the Enter key, as Spanish keyboards label it
     },
     "fr": {
         "OUIIIIIIIIIIIIIIIII",  # the long yes

@@ -321,8 +321,9 @@ var Gloam = (function () {
     [''].concat(steps).forEach(function (step) {
       const option = document.createElement('option');
       option.value = step;
+      // 1.5 as the language writes it: 1,5 in most.
       option.textContent =
-          step ? page.word('scanEvery').replace('{S}', step.replace('.', page.word('decimalPoint')))
+          step ? page.word('scanEvery').replace('{S}', Number(step).toLocaleString(page.language))
                : page.word('scanOff');
       scanChoice.appendChild(option);
     });

@@ -23,9 +23,7 @@ var kPageWords = (function () {
     scanLabel: NC_("page", "One switch"),
     scanTitle: NC_("page", "One switch: the highlight steps on by itself; Space, Enter, a button or a tap chooses"),
     scanOff: NC_("page", "One switch: off"),
-    // {S}: the seconds between steps, written with decimalPoint
-    scanEvery: NC_("page", "One switch: {S} s"),
-    decimalPoint: NC_("page", "."),
+    scanEvery: NC_("page", "One switch: {S} s"),  // {S}: the seconds between steps
     playAgain: NC_("button", "Play again"),
   };
 })();
