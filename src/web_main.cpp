@@ -3,13 +3,17 @@
 // --headless. A game played by hand ends with the credit line and a button
 // that starts the next one.
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "backends/common/command_line.h"
 #include "backends/common/languages.h"
+#include "backends/web/language_pictures.h"
 #include "backends/web/page.h"
 #include "backends/web/web_platform.h"
 #include "game/assets.h"
+#include "game/data_files.h"
 #include "game/game_state.h"
 #include "game/spoken_text.h"
 #include "game/startup.h"
@@ -28,8 +32,13 @@ int main(int argc, char** argv) {
       const platform::Options options = platform::OptionsFromArgv(argc, argv);
       game::SetLanguage(chosen.value_or(options.language.value_or("en")));
       byHand = !options.replay;
-      // The pictures are embedded in the page's own folder.
-      pictures::SetDataDirectory(options.data.value_or(GLOAM_PAGE_DATA_FOLDER));
+      // The pictures are embedded in the page's own folder, a language's as
+      // patches on the English ones.
+      const std::string folder = options.data ? options.data->string() : GLOAM_PAGE_DATA_FOLDER;
+      pictures::SetDataDirectory(folder);
+      std::vector<std::string_view> files = {game::kTitleFile, game::kPlayScreenFile};
+      files.insert(files.end(), game::kSheetFiles.begin(), game::kSheetFiles.end());
+      platform::web::UnpackLanguagePictures(folder, game::LanguageCode(), files);
       return platform::web::MakeWebBackend(options);
     });
     platform::web::page::GameEnded(code);

@@ -1,0 +1,101 @@
+#include "backends/common/picture_patch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Counting(std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  return bytes;
+}
+
+Bytes Changed(Bytes bytes, std::initializer_list<std::size_t> at) {
+  for (const std::size_t i : at) bytes[i] ^= 0x5A;
+  return bytes;
+}
+
+TEST(PicturePatch, GivesTheTranslatedFileBack) {
+  const Bytes english = Counting(1000);
+  Bytes longer = english;
+  longer.insert(longer.end(), {1, 2, 3});
+  const struct {
+    const char* what;
+    Bytes translated;
+  } cases[] = {
+      {"the same file", english},
+      {"a byte at the start", Changed(english, {0})},
+      {"a byte at the end", Changed(english, {999})},
+      {"changes closer than a run's worth", Changed(english, {10, 12, 15, 16})},
+      {"changes far apart", Changed(english, {100, 500, 900})},
+      {"every byte", Bytes(1000, 0xEE)},
+      {"a shorter file", Bytes(english.begin(), english.begin() + 600)},
+      {"a longer file", longer},
+      {"an empty file", Bytes{}},
+  };
+  for (const auto& [what, translated] : cases) {
+    const Bytes patch = MakePicturePatch(english, translated);
+    const PatchedPicture back = ApplyPicturePatch(english, patch);
+    EXPECT_EQ(back.problem, "") << what;
+    EXPECT_EQ(back.bytes, translated) << what;
+  }
+}
+
+TEST(PicturePatch, CarriesOnlyWhatChanged) {
+  const Bytes english = Counting(32034);
+  const Bytes same = MakePicturePatch(english, english);
+  const Bytes two = MakePicturePatch(english, Changed(english, {5000, 20000}));
+  EXPECT_EQ(same.size(), 20U);  // the header alone
+  EXPECT_LE(two.size(), same.size() + 8);
+}
+
+TEST(PicturePatch, RefusesADamagedPatchSayingHow) {
+  const Bytes english = Counting(1000);
+  const Bytes patch = MakePicturePatch(english, Changed(english, {300, 301, 700}));
+  const auto damaged = [&](auto change) {
+    Bytes bytes = patch;
+    change(bytes);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    Bytes english;
+    Bytes patch;
+    std::string problem;
+  } cases[] = {
+      {"empty", english, {}, "not a picture patch"},
+      {"another magic", english, damaged([](Bytes& b) { b[0] = 'X'; }), "not a picture patch"},
+      {"its header cut", english, Bytes(patch.begin(), patch.begin() + 12),
+       "picture patch cut short in its header"},
+      {"another English file", Changed(english, {3}), patch,
+       "picture patch made for another English file"},
+      {"a shorter English file", Bytes(english.begin(), english.end() - 1), patch,
+       "picture patch made for another English file"},
+      {"its last run cut", english, Bytes(patch.begin(), patch.end() - 1),
+       "picture patch cut short in a run"},
+      {"a changed byte flipped", english, damaged([](Bytes& b) { b.back() ^= 1; }),
+       "picture patch damaged: its result fails its check"},
+      {"a run kept past the end", english, damaged([](Bytes& b) {
+         b[20] = 0xFF;
+         b[21] = 0x7F;
+       }),
+       "picture patch runs past the end of the file"},
+      {"a result longer than the English file", english, damaged([](Bytes& b) { b[13] = 0x10; }),
+       "picture patch runs past the end of the file"},
+  };
+  for (const auto& [what, base, bytes, problem] : cases) {
+    const PatchedPicture back = ApplyPicturePatch(base, bytes);
+    EXPECT_EQ(back.problem, problem) << what;
+    EXPECT_TRUE(back.bytes.empty()) << what;
+  }
+}
+
+}  // namespace
+}  // namespace platform
