@@ -14,15 +14,15 @@ case "${1:-}" in
   *) echo "usage: ./web.sh [--serve]" >&2; exit 64 ;;
 esac
 
-scripts/ensure-packages.sh emscripten wabt
+scripts/ensure-packages.sh emscripten wabt terser
 # The pictures and icons the normal build draws, and the translations it checks.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target gloam_data gloam_picture_patches gloam_icons gloam_translations >/dev/null
+cmake --build build -j"$(nproc)" --target gloam_data gloam_page_pictures gloam_icons gloam_translations >/dev/null
 # Debian's emcc needs Debian's own JavaScript modules when another node
 # comes first on PATH.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DGLOAM_WEB_DATA="$PWD/build/data" \
-  -DGLOAM_WEB_PATCHES="$PWD/build/picture-patches" -DGLOAM_WEB_ICONS="$PWD/build/icons/web" \
+  -DGLOAM_WEB_PICTURES="$PWD/build/page-pictures" -DGLOAM_WEB_ICONS="$PWD/build/icons/web" \
   -DGLOAM_WEB_TRANSLATIONS="$PWD/build/src/game/translation_table.cpp" \
   > /dev/null 2> >(grep -v "^configure:" >&2)
 cmake --build build-web -j"$(nproc)"

@@ -9,8 +9,8 @@
 
 #include "backends/common/command_line.h"
 #include "backends/common/languages.h"
-#include "backends/web/language_pictures.h"
 #include "backends/web/page.h"
+#include "backends/web/page_pictures.h"
 #include "backends/web/web_platform.h"
 #include "game/assets.h"
 #include "game/data_files.h"
@@ -32,13 +32,13 @@ int main(int argc, char** argv) {
       const platform::Options options = platform::OptionsFromArgv(argc, argv);
       game::SetLanguage(chosen.value_or(options.language.value_or("en")));
       byHand = !options.replay;
-      // The pictures are embedded in the page's own folder, a language's as
-      // patches on the English ones.
+      // The pictures are embedded in the page's own folder, chunky, and a
+      // language's as patches on the English ones.
       const std::string folder = options.data ? options.data->string() : GLOAM_PAGE_DATA_FOLDER;
       pictures::SetDataDirectory(folder);
       std::vector<std::string_view> files = {game::kTitleFile, game::kPlayScreenFile};
       files.insert(files.end(), game::kSheetFiles.begin(), game::kSheetFiles.end());
-      platform::web::UnpackLanguagePictures(folder, game::LanguageCode(), files);
+      platform::web::UnpackPagePictures(folder, game::LanguageCode(), files);
       return platform::web::MakeWebBackend(options);
     });
     platform::web::page::GameEnded(code);

@@ -3,10 +3,13 @@
 see through: each byte of the wasm is one character of a string (a few that
 a script may not hold as they are moved up by 256), where emcc writes
 base64, which hides the bytes from gzip and brotli. The page turns the
-string back into the bytes (gloamWasm, in page.js).
+string back into the bytes (gloamWasm, in page.js). The bytes most common
+in this program take the characters of one UTF-8 byte, the rest those of
+two: gloamWasmOrder lists the byte each character stands for.
 
   embed_wasm.py PAGE.html"""
 import base64
+from collections import Counter
 import re
 import sys
 
@@ -23,10 +26,19 @@ def main(page):
     if found is None:
         sys.exit(f'embed_wasm.py: no base64 wasm in {page} (already embedded?)')
     wasm = base64.b64decode(found.group(1))
-    text = ''.join(chr(b + 256) if b in MOVED else chr(b) for b in wasm)
+    counts = Counter(wasm)
+    by_count = sorted(range(256), key=lambda b: (-counts[b], b))
+    slots = [c for c in range(128) if c not in MOVED] + sorted(MOVED) + list(range(128, 256))
+    order = [0] * 256
+    char = {}
+    for b, slot in zip(by_count, slots):
+        order[slot] = b
+        char[b] = chr(slot + 256) if slot in MOVED else chr(slot)
+    text = ''.join(char[b] for b in wasm)
     html = html[:found.start()] + 'wasmBinaryFile=""' + html[found.end():]
     script = html.index('<script>') + len('<script>')
-    html = html[:script] + 'var gloamWasm="' + text + '";' + html[script:]
+    html = (html[:script] + 'var gloamWasm="' + text + '",gloamWasmOrder=[' +
+            ','.join(map(str, order)) + '];' + html[script:])
     with open(page, 'w', encoding='utf-8') as file:
         file.write(html)
 

@@ -65,6 +65,46 @@ class Reader {
   std::size_t at_ = 0;
 };
 
+constexpr std::size_t kGroup = 8;  // 16 pixels: four plane words, or sixteen nibbles
+
+// Pixel i of a group has bit p of its colour in bit 15 - i of plane word p
+// (big-endian words, plane 0 first); chunky, pixel i is the high nibble of
+// byte i / 2 when i is even.
+std::array<std::uint8_t, kGroup> GroupToChunky(std::span<const std::uint8_t, kGroup> planes) {
+  std::array<std::uint8_t, kGroup> out{};
+  for (int i = 0; i < 16; ++i) {
+    unsigned colour = 0;
+    for (int p = 0; p < 4; ++p) {
+      const unsigned word = (unsigned{planes[2 * p]} << 8) | planes[2 * p + 1];
+      colour |= ((word >> (15 - i)) & 1U) << p;
+    }
+    out[i / 2] |= static_cast<std::uint8_t>(colour << ((i % 2 == 0) ? 4 : 0));
+  }
+  return out;
+}
+
+std::array<std::uint8_t, kGroup> GroupToPlanar(std::span<const std::uint8_t, kGroup> nibbles) {
+  std::array<std::uint8_t, kGroup> out{};
+  for (int i = 0; i < 16; ++i) {
+    const unsigned colour = (nibbles[i / 2] >> ((i % 2 == 0) ? 4 : 0)) & 0xFU;
+    for (int p = 0; p < 4; ++p) {
+      const unsigned bit = (colour >> p) & 1U;
+      out[2 * p + (i < 8 ? 0 : 1)] |= static_cast<std::uint8_t>(bit << (7 - i % 8));
+    }
+  }
+  return out;
+}
+
+template <typename Turn>
+std::vector<std::uint8_t> EachGroup(std::span<const std::uint8_t> bytes, Turn turn) {
+  std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
+  for (std::size_t at = bytes.size() % kGroup; at < bytes.size(); at += kGroup) {
+    const auto turned = turn(bytes.subspan(at).first<kGroup>());
+    std::copy(turned.begin(), turned.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return out;
+}
+
 PatchedPicture Refused(std::string problem) { return PatchedPicture{{}, std::move(problem)}; }
 
 }  // namespace
@@ -99,6 +139,14 @@ std::vector<std::uint8_t> MakePicturePatch(std::span<const std::uint8_t> english
                  translated.begin() + static_cast<std::ptrdiff_t>(at));
   }
   return patch;
+}
+
+std::vector<std::uint8_t> ToChunky(std::span<const std::uint8_t> planar) {
+  return EachGroup(planar, GroupToChunky);
+}
+
+std::vector<std::uint8_t> ToPlanar(std::span<const std::uint8_t> chunky) {
+  return EachGroup(chunky, GroupToPlanar);
 }
 
 PatchedPicture ApplyPicturePatch(std::span<const std::uint8_t> english,

@@ -8,6 +8,12 @@
 // a count of bytes kept from the English file, a count of bytes changed
 // (both LEB128) and the changed bytes. Past the last run the English file's
 // bytes are kept up to the result's size. The hash is 32-bit FNV-1a.
+//
+// The page holds the pictures chunky: each 8-byte group, counted back from
+// the file's end (so the pixels of a .pi1 after its palette and of a sheet
+// after its header alike), turned from four 16-bit bit-plane words into
+// sixteen 4-bit pixels, which compress better and differ less between
+// languages. Patches are made between chunky files.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -22,6 +28,9 @@ struct PatchedPicture {
   std::vector<std::uint8_t> bytes;
   std::string problem;  // empty when the patch was whole and made for this English file
 };
+std::vector<std::uint8_t> ToChunky(std::span<const std::uint8_t> planar);
+std::vector<std::uint8_t> ToPlanar(std::span<const std::uint8_t> chunky);
+
 PatchedPicture ApplyPicturePatch(std::span<const std::uint8_t> english,
                                  std::span<const std::uint8_t> patch);
 

@@ -669,10 +669,11 @@ var Gloam = (function () {
   };
 
   // ---- The program: one character a byte (see tools/web/embed_wasm.py),
-  // a few moved up by 256.
+  // a few moved up by 256, each standing for the byte gloamWasmOrder names.
   if (typeof gloamWasm === 'string') {
+    const order = Uint8Array.from(gloamWasmOrder);
     const bytes = new Uint8Array(gloamWasm.length);
-    for (let i = 0; i < bytes.length; ++i) bytes[i] = gloamWasm.charCodeAt(i) & 255;
+    for (let i = 0; i < bytes.length; ++i) bytes[i] = order[gloamWasm.charCodeAt(i) & 255];
     Module['wasmBinary'] = bytes;
     gloamWasm = null;
   }

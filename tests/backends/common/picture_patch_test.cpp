@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -94,6 +95,28 @@ TEST(PicturePatch, RefusesADamagedPatchSayingHow) {
     const PatchedPicture back = ApplyPicturePatch(base, bytes);
     EXPECT_EQ(back.problem, problem) << what;
     EXPECT_TRUE(back.bytes.empty()) << what;
+  }
+}
+
+TEST(PicturePatch, ChunkyFormHoldsAGroupsPixelsAsNibblesLeftToRight) {
+  // Plane 0 lit on the odd pixels, plane 1 on pixels 8-15, plane 3 on pixel 0
+  // alone: colours 8 1 0 1 0 1 0 1 2 3 2 3 2 3 2 3.
+  const Bytes planar = {0x55, 0x55, 0x00, 0xFF, 0x00, 0x00, 0x80, 0x00};
+  const Bytes chunky = {0x81, 0x01, 0x01, 0x01, 0x23, 0x23, 0x23, 0x23};
+  EXPECT_EQ(ToChunky(planar), chunky);
+  EXPECT_EQ(ToPlanar(chunky), planar);
+}
+
+TEST(PicturePatch, ChunkyFormCountsGroupsFromTheEndAndKeepsTheHeadAsItIs) {
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{5}, std::size_t{32034}, std::size_t{32006}}) {
+    const Bytes planar = Counting(size);
+    const Bytes chunky = ToChunky(planar);
+    ASSERT_EQ(chunky.size(), size);
+    EXPECT_TRUE(
+        std::equal(chunky.begin(), chunky.begin() + static_cast<long>(size % 8), planar.begin()))
+        << size;
+    EXPECT_EQ(ToPlanar(chunky), planar) << size;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "backends/web/language_pictures.h"
+#include "backends/web/page_pictures.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -33,29 +33,37 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
 
 bool Exists(const std::string& path) { return File(std::fopen(path.c_str(), "rb")) != nullptr; }
 
+void WriteWhole(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const File out(std::fopen(path.c_str(), "wb"));
+  if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size()) {
+    EndProgram(kExitInternalError, "cannot write " + path);
+  }
+}
+
 }  // namespace
 
-void UnpackLanguagePictures(std::string_view folder, std::string_view code,
-                            std::span<const std::string_view> files) {
+void UnpackPagePictures(std::string_view folder, std::string_view code,
+                        std::span<const std::string_view> files) {
   const std::string base(folder);
   const std::string own = base + "/" + std::string(code) + "/";
   for (const std::string_view name : files) {
-    const std::string whole = own + std::string(name);
-    const std::string patchPath = whole + ".patch";
-    if (Exists(whole)) continue;
+    const std::string english = base + "/" + std::string(name);
+    auto chunky = ReadWhole(english + ".chunky");
+    if (chunky && !Exists(english)) WriteWhole(english, ToPlanar(*chunky));
+    const std::string translated = own + std::string(name);
+    const std::string patchPath = translated + ".patch";
+    if (Exists(translated)) continue;
     const auto patch = ReadWhole(patchPath);
     if (!patch) continue;
-    const std::string englishPath = base + "/" + std::string(name);
-    const auto english = ReadWhole(englishPath);
-    if (!english) EndProgram(kExitInternalError, "cannot read " + englishPath);
-    const PatchedPicture picture = ApplyPicturePatch(*english, *patch);
+    if (!chunky) {
+      const auto planar = ReadWhole(english);
+      if (!planar) EndProgram(kExitInternalError, "cannot read " + english);
+      chunky = ToChunky(*planar);
+    }
+    const PatchedPicture picture = ApplyPicturePatch(*chunky, *patch);
     if (!picture.problem.empty())
       EndProgram(kExitInternalError, patchPath + ": " + picture.problem);
-    const File out(std::fopen(whole.c_str(), "wb"));
-    if (!out || std::fwrite(picture.bytes.data(), 1, picture.bytes.size(), out.get()) !=
-                    picture.bytes.size()) {
-      EndProgram(kExitInternalError, "cannot write " + whole);
-    }
+    WriteWhole(translated, ToPlanar(picture.bytes));
   }
 }
 
