@@ -8,7 +8,6 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> kMagic = {'G', 'B', 'P', 'T'};
-constexpr std::size_t kHeaderBytes = kMagic.size() + 4 * 4;
 // Equal bytes between two changes shorter than this cost more as a new run
 // than as changed bytes.
 constexpr std::size_t kShortestKeep = 3;
