@@ -4,13 +4,11 @@
 // stays English unless told; the page's choice is kept for the next game.
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
-const {spawnSync} = require('node:child_process');
 const {after, before, test} = require('node:test');
 const config = require('./support/config');
 const {launch, playInPage, pressAt, settle} = require('./support/browser');
-const {playNative} = require('./support/native');
+const {nativeSpeechLog, playNative} = require('./support/native');
 const {serveReplaySite} = require('./support/server');
 const {listenToSpeech} = require('./support/stand_in_voice');
 
@@ -48,14 +46,8 @@ test('?lang=de plays as the native program does with --language de', async () =>
 });
 
 test('?lang=de hands the German words to speak, with lang set', async () => {
-  const log = path.join(site, 'speech-de.log');
-  const run = spawnSync(config.native.program, ['--headless', '--data', config.native.data,
-                                                '--replay', path.join(site, REPLAY), '--read-aloud',
-                                                '--language', 'de', '--speech-log', log],
-                        {encoding: 'utf8'});
-  assert.equal(run.status, 0, run.stderr);
-  const shown = fs.readFileSync(log, 'utf8').split('\n').filter(Boolean)
-      .map((line) => line.slice(line.indexOf(' ') + 1));
+  const shown = nativeSpeechLog(config.native, path.join(site, REPLAY), ['--language', 'de'])
+                    .map((said) => said.text);
   assert.ok(shown.includes('WILLST DU WIRKLICH AUFHÖREN? LINKE TASTE  - WEITER RECHTE TASTE - ENDE'));
   const web = await playInPage(browser, server.page, REPLAY,
                                {query: '&lang=de&read-aloud&realtime', initScript: listenToSpeech});

@@ -7,10 +7,10 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const {spawnSync} = require('node:child_process');
 const {test} = require('node:test');
 const config = require('./support/config');
 const {screenPoint} = require('./support/browser');
+const {nativeSpeechLog} = require('./support/native');
 const {listenToSpeech} = require('./support/stand_in_voice');
 const {browserAndFolder, pressesIn} = require('./support/whole_games');
 
@@ -23,17 +23,7 @@ const shared = browserAndFolder('presses');
 function pressesOf(replay) { return pressesIn(fs.readFileSync(replay, 'latin1')); }
 
 // The native game's speech log for a replay: each text with its game time.
-function nativeSaid(replay) {
-  const log = path.join(shared.work, `${path.basename(replay)}.log`);
-  const run = spawnSync(config.native.program, ['--headless', '--data', config.native.data,
-                                                '--replay', replay, '--read-aloud',
-                                                '--speech-log', log], {encoding: 'latin1'});
-  assert.equal(run.status, 0, run.stderr);
-  return fs.readFileSync(log, 'latin1').split('\n').filter(Boolean).map((line) => {
-    const space = line.indexOf(' ');
-    return {ms: Number(line.slice(0, space)), text: line.slice(space + 1)};
-  });
-}
+function nativeSaid(replay) { return nativeSpeechLog(config.native, replay); }
 
 function saidBefore(said, ms) { return said.filter((s) => s.ms < ms).length; }
 

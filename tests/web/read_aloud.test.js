@@ -5,13 +5,11 @@
 // pictures are the same with it on.
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
-const {spawnSync} = require('node:child_process');
 const {after, before, test} = require('node:test');
 const config = require('./support/config');
 const {launch, playInPage} = require('./support/browser');
-const {playNative} = require('./support/native');
+const {nativeSpeechLog: speechLogOf, playNative} = require('./support/native');
 const {serveReplaySite} = require('./support/server');
 const {listenToSpeech} = require('./support/stand_in_voice');
 
@@ -35,13 +33,7 @@ after(async () => {
 });
 
 function nativeSpeechLog(replay) {
-  const log = path.join(site, 'speech.log');
-  const run = spawnSync(config.native.program, ['--headless', '--data', config.native.data,
-                                                '--replay', replay, '--read-aloud',
-                                                '--speech-log', log], {encoding: 'latin1'});
-  assert.equal(run.status, 0, run.stderr);
-  return fs.readFileSync(log, 'latin1').split('\n').filter(Boolean)
-      .map((line) => line.slice(line.indexOf(' ') + 1));
+  return speechLogOf(config.native, replay).map((said) => said.text);
 }
 
 test('?read-aloud speaks what the native speech log says, in order and uncut', async () => {

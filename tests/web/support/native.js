@@ -31,4 +31,24 @@ function makeReplay(root, list, out) {
   return out;
 }
 
-module.exports = {playNative, makeReplay};
+// The speech log of a replay played headless with reading aloud: each text
+// with its game time. args: more of its command line.
+function nativeSpeechLog({program, data}, replay, args = []) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gloam-speech-'));
+  try {
+    const log = path.join(folder, 'speech.log');
+    const run = spawnSync(program, ['--headless', '--data', data, '--replay', replay,
+                                    '--read-aloud', '--speech-log', log, ...args],
+                          {encoding: 'utf8'});
+    if (run.error) throw run.error;
+    if (run.status !== 0) throw new Error(`speech log of ${replay}: ${run.stderr}`);
+    return fs.readFileSync(log, 'utf8').split('\n').filter(Boolean).map((line) => {
+      const space = line.indexOf(' ');
+      return {ms: Number(line.slice(0, space)), text: line.slice(space + 1)};
+    });
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+module.exports = {playNative, makeReplay, nativeSpeechLog};
