@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#if GLOAM_NO_EXCEPTION_CATCHING
+#include <csetjmp>
+#endif
 
 namespace platform {
 namespace {
@@ -75,9 +79,48 @@ void Warn(std::string_view problem) {
   std::fflush(stderr);
 }
 
+#if GLOAM_NO_EXCEPTION_CATCHING
+
+namespace {
+std::jmp_buf* landing = nullptr;
+int endCode = 0;
+}  // namespace
+
+void EndProgram(int code, std::string_view problem) {
+  if (!problem.empty()) Warn(problem);
+  if (landing == nullptr) std::abort();
+  endCode = code;
+  std::longjmp(*landing, 1);
+}
+
+int RunToEnd(const std::function<void()>& body) {
+  std::jmp_buf here;
+  std::jmp_buf* const outer = landing;
+  landing = &here;
+  if (setjmp(here) == 0) {
+    body();
+    endCode = 0;
+  }
+  landing = outer;
+  return endCode;
+}
+
+#else
+
 void EndProgram(int code, std::string_view problem) {
   if (!problem.empty()) Warn(problem);
   throw ProgramExit{code};
 }
+
+int RunToEnd(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return 0;
+}
+
+#endif
 
 }  // namespace platform

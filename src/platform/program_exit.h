@@ -1,7 +1,12 @@
 #pragma once
 // How the program ends: every ending, every fatal failure and a closed window
-// throw ProgramExit, which main() catches, so that every buffer is released
-// and the display is restored on the way out.
+// throw ProgramExit, which RunToEnd catches, so that every buffer is released
+// and the display is restored on the way out. The page is built without
+// exception catching (its invokes and landing pads would be a third of its
+// program): there EndProgram jumps straight back to RunToEnd instead, and
+// the frames between are left as they are (what they own is not freed; the
+// game's own state is reset before the next game).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +28,12 @@ std::string Printable(std::string_view text);
 void Warn(std::string_view problem);
 
 // The one way to end the program: warns of the problem (nothing when it is
-// empty), then throws ProgramExit{code}.
+// empty), then throws ProgramExit{code} (or, in the page, jumps back to the
+// innermost RunToEnd with code). Outside any RunToEnd the page aborts.
 [[noreturn]] void EndProgram(int code, std::string_view problem = {});
+
+// Runs body and answers the code of the EndProgram that ended it, or 0 when
+// body returned.
+int RunToEnd(const std::function<void()>& body);
 
 }  // namespace platform
