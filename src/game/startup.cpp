@@ -61,7 +61,8 @@ void QuitProgram() {
   platform::QuitBegins();
   gfx::LeaveGraphicsMode();
   const std::string_view credit = CreditLine();
-  std::printf("%.*s\n", static_cast<int>(credit.size()), credit.data());
+  std::fwrite(credit.data(), 1, credit.size(), stdout);
+  std::fputc('\n', stdout);
   std::fflush(stdout);
   platform::EndProgram(0);
 }

@@ -1,7 +1,7 @@
 #include "backends/common/recorder.h"
 
-#include <cstdio>
-#include <string_view>
+#include <charconv>
+#include <string>
 
 namespace platform {
 
@@ -10,11 +10,19 @@ Recorder::Recorder(const std::filesystem::path& file, std::span<const KeptFile> 
 
 void MouseRecording::Observe(std::uint64_t clockMs, const MouseState& real) {
   if (lastWritten_ == real) return;
-  char line[64];
-  const int length =
-      std::snprintf(line, sizeof line, "%llu %u %u %u\n", static_cast<unsigned long long>(clockMs),
-                    unsigned{real.x}, unsigned{real.y}, unsigned{real.buttons});
-  Write(std::string_view(line, static_cast<std::size_t>(length)));
+  // "CLOCK X Y BUTTONS\n" in decimal, by to_chars rather than printf (which
+  // would bring the whole formatter into the page).
+  std::string line;
+  const auto put = [&line](auto value, char after) {
+    char digits[24];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    line += after;
+  };
+  put(clockMs, ' ');
+  put(unsigned{real.x}, ' ');
+  put(unsigned{real.y}, ' ');
+  put(unsigned{real.buttons}, '\n');
+  Write(line);
   lastWritten_ = real;
 }
 
