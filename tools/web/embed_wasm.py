@@ -5,13 +5,19 @@ a script may not hold as they are moved up by 256), where emcc writes
 base64, which hides the bytes from gzip and brotli. The page turns the
 string back into the bytes (gloamWasm, in page.js). The bytes most common
 in this program take the characters of one UTF-8 byte, the rest those of
-two: gloamWasmOrder lists the byte each character stands for.
+two: gloamWasmOrder lists the byte each character stands for. The program's
+memory travels as one data segment (wasm_data.py).
 
   embed_wasm.py PAGE.html"""
 import base64
 from collections import Counter
+import os
 import re
+import subprocess
 import sys
+import tempfile
+
+from wasm_data import one_data_segment
 
 # NUL (the HTML parser replaces it), the line ends, the quote and the
 # backslash of a string, and '<' (no "</script>" inside the string).
@@ -25,7 +31,15 @@ def main(page):
     found = URI.search(html)
     if found is None:
         sys.exit(f'embed_wasm.py: no base64 wasm in {page} (already embedded?)')
-    wasm = base64.b64decode(found.group(1))
+    wasm = one_data_segment(base64.b64decode(found.group(1)))
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, 'page.wasm')
+        with open(path, 'wb') as file:
+            file.write(wasm)
+        checked = subprocess.run(['wasm-validate', path], capture_output=True, text=True)
+        if checked.returncode != 0:
+            sys.exit(f'embed_wasm.py: the program with one data segment does not validate: '
+                     f'{checked.stderr.strip()}')
     counts = Counter(wasm)
     by_count = sorted(range(256), key=lambda b: (-counts[b], b))
     slots = [c for c in range(128) if c not in MOVED] + sorted(MOVED) + list(range(128, 256))

@@ -1,0 +1,102 @@
+"""The program's initial memory as one data segment. The linker splits it
+around every run of zeros, and the offsets and lengths of those segments
+(1,500 of them, mostly inside the pictures) cost gzip and brotli more than
+the zeros they leave out: one segment with its zeros is larger raw and
+about 4 KB smaller compressed."""
+
+
+def _uleb(data, at):
+    value, shift = 0, 0
+    while True:
+        byte = data[at]
+        at += 1
+        value |= (byte & 0x7F) << shift
+        shift += 7
+        if byte < 0x80:
+            return value, at
+
+
+def _sleb(data, at):
+    value, shift = 0, 0
+    while True:
+        byte = data[at]
+        at += 1
+        value |= (byte & 0x7F) << shift
+        shift += 7
+        if byte < 0x80:
+            return (value - (1 << shift) if byte & 0x40 else value), at
+
+
+def _put_uleb(value):
+    out = bytearray()
+    while True:
+        byte, value = value & 0x7F, value >> 7
+        out.append(byte | (0x80 if value else 0))
+        if not value:
+            return bytes(out)
+
+
+def _put_sleb(value):
+    out = bytearray()
+    while True:
+        byte, value = value & 0x7F, value >> 7
+        done = (value == 0 and not byte & 0x40) or (value == -1 and byte & 0x40)
+        out.append(byte | (0 if done else 0x80))
+        if done:
+            return bytes(out)
+
+
+def _segments(body):
+    """The (place, bytes) of each segment of a data section's body; only
+    active segments of memory 0 placed by one i32.const are understood."""
+    count, at = _uleb(body, 0)
+    found = []
+    for _ in range(count):
+        flags, at = _uleb(body, at)
+        if flags != 0 or body[at] != 0x41:
+            raise ValueError('a data segment not placed by i32.const')
+        place, at = _sleb(body, at + 1)
+        if place < 0 or body[at] != 0x0B:
+            raise ValueError('a data segment not placed by one i32.const')
+        length, at = _uleb(body, at + 1)
+        found.append((place, body[at:at + length]))
+        at += length
+    if at != len(body):
+        raise ValueError('bytes past the last data segment')
+    return found
+
+
+def _sections(wasm):
+    """(id, start of its body, end) of each section."""
+    at = 8
+    while at < len(wasm):
+        size, start = _uleb(wasm, at + 1)
+        yield wasm[at], at, start, start + size
+        at = start + size
+
+
+def one_data_segment(wasm):
+    """wasm with its data section as one segment holding the same memory
+    (segments placed later win where they overlap, as when they are
+    loaded); wasm itself where it has no data."""
+    if wasm[:8] != b'\0asm\x01\0\0\0':
+        raise ValueError('not a wasm module')
+    segments = [s for section, _, start, end in _sections(wasm) if section == 11
+                for s in _segments(wasm[start:end])]
+    if not segments:
+        return wasm
+    low = min(place for place, _ in segments)
+    image = bytearray(max(place + len(chunk) for place, chunk in segments) - low)
+    for place, chunk in segments:
+        image[place - low:place - low + len(chunk)] = chunk
+    data = (_put_uleb(1) + _put_uleb(0) + b'\x41' + _put_sleb(low) + b'\x0b' +
+            _put_uleb(len(image)) + bytes(image))
+    out = bytearray(wasm[:8])
+    for section, at, start, end in _sections(wasm):
+        if section == 11:
+            out += bytes([11]) + _put_uleb(len(data)) + data
+        elif section == 12:  # the count of data segments
+            out += bytes([12, 1, 1])
+        else:
+            out += wasm[at:end]
+    return bytes(out)
