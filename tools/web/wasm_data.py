@@ -5,7 +5,8 @@ the zeros they leave out: one segment with its zeros is larger raw and
 about 4 KB smaller compressed."""
 
 
-def _uleb(data, at):
+def _leb(data, at, signed=False):
+    """The LEB128 number at data[at] and the place after it."""
     value, shift = 0, 0
     while True:
         byte = data[at]
@@ -13,18 +14,15 @@ def _uleb(data, at):
         value |= (byte & 0x7F) << shift
         shift += 7
         if byte < 0x80:
-            return value, at
+            return (value - (1 << shift) if signed and byte & 0x40 else value), at
+
+
+def _uleb(data, at):
+    return _leb(data, at)
 
 
 def _sleb(data, at):
-    value, shift = 0, 0
-    while True:
-        byte = data[at]
-        at += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if byte < 0x80:
-            return (value - (1 << shift) if byte & 0x40 else value), at
+    return _leb(data, at, signed=True)
 
 
 def _put_uleb(value):
