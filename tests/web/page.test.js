@@ -97,6 +97,59 @@ test('the picture fills the page\'s letterbox in both orientations, at the scree
   }
 });
 
+// Keeps the last two frames the game hands the page, as RGB words.
+function keepFrames() {
+  window.framesGiven = [];
+  const show = Gloam.show;
+  Gloam.show = function (frame) {
+    const words = HEAPU32.subarray(frame >> 2, (frame >> 2) + 64000);
+    window.framesGiven.push(Array.from(words, (v) => v & 0xffffff));
+    if (window.framesGiven.length > 2) window.framesGiven.shift();
+    return show(frame);
+  };
+}
+
+// The canvas pixels that are not the last frame's game pixel, and the frames kept.
+async function wrongPixels(page) {
+  const [canvas, frames] = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+    return [{width: c.width, height: c.height, data}, window.framesGiven];
+  });
+  const last = frames[frames.length - 1];
+  const f = canvas.width / 320;
+  let wrong = 0;
+  for (let y = 0; y < canvas.height; ++y) {
+    for (let x = 0; x < canvas.width; ++x) {
+      const at = (y * canvas.width + x) * 4;
+      const rgb = (canvas.data[at] << 16) | (canvas.data[at + 1] << 8) | canvas.data[at + 2];
+      if (rgb !== last[Math.floor(y / f) * 320 + Math.floor(x / f)]) ++wrong;
+    }
+  }
+  return {wrong, frames};
+}
+
+test('a frame redraws only what changed, and the canvas still holds every pixel of the last ' +
+     'frame, across a change of size', async () => {
+  const {context, page} = await openPage({viewport: {width: 1000, height: 700}});
+  try {
+    await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+    await page.evaluate(keepFrames);
+    // The title walks: each frame changes a small part of the picture.
+    await page.waitForFunction(() => window.framesGiven.length === 2);
+    const walking = await wrongPixels(page);
+    assert.equal(walking.wrong, 0, 'during the walk');
+    const [before, now] = walking.frames;
+    const changed = now.filter((rgb, i) => rgb !== before[i]).length;
+    assert.ok(changed > 0 && changed < 6400, `${changed} pixels changed between two frames`);
+    await page.setViewportSize({width: 1280, height: 800});
+    await page.waitForTimeout(300);
+    assert.equal((await wrongPixels(page)).wrong, 0, 'after a change of size');
+  } finally {
+    await context.close();
+  }
+});
+
 test('the fullscreen button, F11 and Alt+Enter switch fullscreen', async () => {
   const {context, page} = await openPage();
   try {

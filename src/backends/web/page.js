@@ -16,9 +16,11 @@ var Gloam = (function () {
   const newGameButton = document.getElementById('new-game');
 
   // ---- Languages: the game's codes, in the order of its list, each with its
-  // name in its own language.
-  const kLanguages = [['en', 'English'], ['es', 'Español'], ['fr', 'Français'],
-                      ['de', 'Deutsch'], ['it', 'Italiano'], ['pt-BR', 'Português (Brasil)']];
+  // name in its own language and its decimal mark (the browser's number
+  // formatting costs tens of milliseconds at its first use, at the load).
+  const kLanguages = [['en', 'English', '.'], ['es', 'Español', ','], ['fr', 'Français', ','],
+                      ['de', 'Deutsch', ','], ['it', 'Italiano', ','],
+                      ['pt-BR', 'Português (Brasil)', ',']];
   const kLanguageKey = 'gloambeast.language';
   // 'de', 'de-AT', 'pt_br' -> the game's code; Portuguese is Brazil's.
   function knownLanguage(tag) {
@@ -149,14 +151,15 @@ var Gloam = (function () {
   // ---- The picture: 320 x 200, drawn sharp at a whole multiple into the
   // canvas, which stands in the letterbox the game's own geometry gives; the
   // compositor scales it smoothly the rest of the way (linear, as the window
-  // does), and the black bars are the page's own. So a frame redraws only
-  // the picture, never the whole page.
+  // does), and the black bars are the page's own. A frame redraws only the
+  // rectangle that changed (the title's walk is a few hundredths of it).
   const picture = document.createElement('canvas');
   picture.width = 320;
   picture.height = 200;
   const pictureContext = picture.getContext('2d');
   const image = pictureContext.createImageData(320, 200);
-  const pixels = new Uint32Array(image.data.buffer);
+  // Signed, as the colour arithmetic below is.
+  const pixels = new Int32Array(image.data.buffer);
   let area = {width: 1, height: 1};  // the page in device pixels
   let layout = null, anyFrame = false;
 
@@ -179,27 +182,45 @@ var Gloam = (function () {
     style.height = layout.height / ratio + 'px';
   }
 
-  function draw() {
-    if (!layout) fit();
+  // The picture's rectangle (x, y, width, height in game pixels) into the
+  // canvas; the whole of it when none is given.
+  function draw(x = 0, y = 0, width = 320, height = 200) {
+    if (!layout) {
+      fit();  // a canvas just sized is blank: all of it
+      x = y = 0;
+      width = 320;
+      height = 200;
+    }
     if (!layout || !anyFrame) return;
+    const f = layout.factor;
     context.imageSmoothingEnabled = false;
-    context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+    context.drawImage(picture, x, y, width, height, x * f, y * f, width * f, height * f);
   }
 
   // frame: the address of 64000 ARGB words (0xAARRGGBB) in the game's memory.
   page.show = function (frame) {
     const words = HEAPU32.subarray(frame >> 2, (frame >> 2) + 64000);
-    let lit = false;
-    for (let i = 0; i < 64000; ++i) {
-      const v = words[i];
-      pixels[i] = (v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16);
-      lit = lit || (v & 0xffffff) !== 0;
+    let lit = false, left = 320, right = -1, top = -1, bottom = -1;
+    for (let y = 0, i = 0; y < 200; ++y) {
+      for (let x = 0; x < 320; ++x, ++i) {
+        const v = words[i];
+        const rgba = (v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16);
+        lit = lit || (v & 0xffffff) !== 0;
+        if (rgba === pixels[i]) continue;
+        pixels[i] = rgba;
+        if (x < left) left = x;
+        if (x > right) right = x;
+        if (top < 0) top = y;
+        bottom = y;
+      }
     }
-    pictureContext.putImageData(image, 0, 0);
-    anyFrame = true;
     ++page.framesShown;
     if (lit && page.firstPictureAt === null) page.firstPictureAt = performance.now();
-    draw();
+    if (right < 0) return;  // the same picture again
+    const width = right - left + 1, height = bottom - top + 1;
+    pictureContext.putImageData(image, 0, 0, left, top, width, height);
+    anyFrame = true;
+    draw(left, top, width, height);
   };
 
   page.canvasPixels = function () { return {width: area.width, height: area.height}; };
@@ -322,12 +343,16 @@ var Gloam = (function () {
       const option = document.createElement('option');
       option.value = step;
       // 1.5 as the language writes it: 1,5 in most.
-      option.textContent =
-          step ? page.word('scanEvery').replace('{S}', Number(step).toLocaleString(page.language))
-               : page.word('scanOff');
+      option.textContent = step ? page.word('scanEvery').replace('{S}', localNumber(Number(step)))
+                                : page.word('scanOff');
       scanChoice.appendChild(option);
     });
     scanChoice.value = scanSeconds;
+  }
+  // Up to three decimals, as the browser's own formatting would write them.
+  function localNumber(n) {
+    const mark = kLanguages.find(function (l) { return l[0] === page.language; })[2];
+    return String(Math.round(n * 1000) / 1000).replace('.', mark);
   }
   // The scan's new step in milliseconds, 0 for none, or -1 if unchanged.
   page.scanStepChanged = function () {
@@ -670,12 +695,23 @@ var Gloam = (function () {
 
   // ---- The program: one character a byte (see tools/web/embed_wasm.py),
   // a few moved up by 256, each standing for the byte gloamWasmOrder names.
+  // It compiles while the rest of the page starts.
+  function programBytes(text, order) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < bytes.length; ++i) bytes[i] = order[text.charCodeAt(i) & 255];
+    return bytes;
+  }
   if (typeof gloamWasm === 'string') {
-    const order = Uint8Array.from(gloamWasmOrder);
-    const bytes = new Uint8Array(gloamWasm.length);
-    for (let i = 0; i < bytes.length; ++i) bytes[i] = order[gloamWasm.charCodeAt(i) & 255];
-    Module['wasmBinary'] = bytes;
+    const compiled = WebAssembly.compile(programBytes(gloamWasm, Uint8Array.from(gloamWasmOrder)));
     gloamWasm = null;
+    Module['instantiateWasm'] = function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receive(instance, module);
+        });
+      }).catch(function (error) { abort(error); });
+      return {};  // the exports come to receive
+    };
   }
 
   // ---- The command line the page gives the game.
