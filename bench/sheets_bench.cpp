@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/desktop/data_folder.h"
 #include "game/asset_table.h"
 #include "gfx/blocks.h"
 #include "gfx/surface.h"
@@ -32,7 +33,7 @@ class SheetDirectory {
 // Start-up's cutting: each sheet read, drawn off-screen and cut into its blocks.
 void BM_LoadAndCutSheets(benchmark::State& state) {
   SheetDirectory sheets;
-  pictures::SetDataDirectory(sheets.Path());
+  platform::UseDataFolder(sheets.Path());
   auto offscreen = gfx::NewSurface();
   gfx::SetDrawTarget(offscreen.get());
   std::vector<gfx::BlockHandle> blocks;
@@ -49,7 +50,7 @@ void BM_LoadAndCutSheets(benchmark::State& state) {
     benchmark::DoNotOptimize(blocks.data());
   }
   state.counters["blocks"] = static_cast<double>(blocks.size());
-  pictures::SetDataDirectory({});
+  platform::UseDataFolder({});
   gfx::ResetGraphicsState();
 }
 BENCHMARK(BM_LoadAndCutSheets)->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@
 #include <memory>
 #include <set>
 
+#include "backends/desktop/data_folder.h"
 #include "gfx/surface.h"
-#include "pictures/picture_files.h"
 #include "platform/data_file_errors.h"
 #include "temp_dir.h"
 
@@ -50,7 +50,7 @@ NullPlatform& SetUpReaders() {
     NullPlatform* raw = backend.get();
     platform::Install(std::move(backend));
     gfx::EnterGraphicsMode();
-    pictures::SetDataDirectory(DataDirectory());
+    platform::UseDataFolder(DataDirectory());
     return raw;
   }();
   return *quiet;

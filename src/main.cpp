@@ -12,6 +12,7 @@
 #include "backends/common/read_aloud.h"
 #include "backends/common/recorder.h"
 #include "backends/common/replay_file.h"
+#include "backends/desktop/data_folder.h"
 #include "backends/desktop/data_search.h"
 #include "backends/desktop/kept_game_file.h"
 #include "backends/desktop/screenshots.h"
@@ -38,20 +39,23 @@ std::vector<std::string_view> PictureFiles() {
 }
 
 // The files an output must not overwrite: the replay and the pictures.
-std::vector<platform::KeptFile> KeptFiles(const platform::Options& options) {
+std::vector<platform::KeptFile> KeptFiles(const platform::Options& options,
+                                          const platform::DataFolder& data) {
   std::vector<platform::KeptFile> kept;
   if (options.replay) kept.push_back({*options.replay, "the replay"});
   for (const std::string_view name : PictureFiles()) {
-    kept.push_back({pictures::DataPath(name), "the picture file " + std::string(name)});
+    kept.push_back(
+        {data.PathOf(pictures::PictureLanguage(), name), "the picture file " + std::string(name)});
   }
   return kept;
 }
 
 // Everything before the game: nothing of it is kept if any step fails.
-std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options) {
+std::unique_ptr<platform::Platform> MakeBackend(const platform::Options& options,
+                                                const platform::DataFolder& data) {
   std::optional<platform::ReplayInput> replay;
   if (options.replay) replay.emplace(platform::LoadReplayFile(*options.replay));
-  std::vector<platform::KeptFile> kept = KeptFiles(options);
+  std::vector<platform::KeptFile> kept = KeptFiles(options, data);
   std::unique_ptr<platform::Recorder> recorder;
   if (options.record) {
     recorder = std::make_unique<platform::Recorder>(*options.record, kept);
@@ -97,9 +101,11 @@ int main(int argc, char** argv) {
     // Headless, English unless told; a window also asks the settings and the
     // environment.
     game::SetLanguage(options.language.value_or("en"));
-    pictures::SetDataDirectory(options.data ? *options.data
-                                            : platform::FindDataFolder(PictureFiles()));
-    return MakeBackend(options);
+    auto data = std::make_unique<platform::DataFolder>(
+        options.data ? *options.data : platform::FindDataFolder(PictureFiles()));
+    const platform::DataFolder& folder = *data;
+    platform::InstallDataSource(std::move(data));
+    return MakeBackend(options, folder);
   });
   // A run a signal stopped ends by that signal, as the shell expects.
   const int signal = platform::StopSignal();

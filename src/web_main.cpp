@@ -1,11 +1,10 @@
-// The program in the page. The page gives the command line: the pictures'
-// folder in the page's own files, and for a replay --replay FILE
-// --headless. A game played by hand ends with the credit line and a button
-// that starts the next one.
+// The program in the page. The page gives the command line (for a replay
+// --replay NAME --headless) and the replay's bytes; the pictures are in the
+// program. A game played by hand ends with the credit line and a button that
+// starts the next one.
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "backends/common/command_line.h"
 #include "backends/common/languages.h"
@@ -13,13 +12,11 @@
 #include "backends/web/page_pictures.h"
 #include "backends/web/web_platform.h"
 #include "game/assets.h"
-#include "game/data_files.h"
 #include "game/game_state.h"
 #include "game/spoken_text.h"
 #include "game/startup.h"
 #include "game/translations.h"
 #include "gfx/surface.h"
-#include "pictures/picture_files.h"
 #include "run_game.h"
 
 int main(int argc, char** argv) {
@@ -32,13 +29,7 @@ int main(int argc, char** argv) {
       const platform::Options options = platform::OptionsFromArgv(argc, argv);
       game::SetLanguage(chosen.value_or(options.language.value_or("en")));
       byHand = !options.replay;
-      // The pictures are embedded in the page's own folder, chunky, and a
-      // language's as patches on the English ones.
-      const std::string folder = options.data ? options.data->string() : GLOAM_PAGE_DATA_FOLDER;
-      pictures::SetDataDirectory(folder);
-      std::vector<std::string_view> files = {game::kTitleFile, game::kPlayScreenFile};
-      files.insert(files.end(), game::kSheetFiles.begin(), game::kSheetFiles.end());
-      platform::web::UnpackPagePictures(folder, game::LanguageCode(), files);
+      platform::web::UsePagePictures(game::LanguageCode());
       return platform::web::MakeWebBackend(options);
     });
     platform::web::page::GameEnded(code);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "backends/common/replay_file.h"
+#include "backends/desktop/data_folder.h"
 #include "backends/headless/replay_backend.h"
 #include "game/startup.h"
-#include "pictures/picture_files.h"
 #include "platform/program_exit.h"
 
 namespace {
@@ -29,7 +29,7 @@ class Timed : public platform::ReplayBackend {
 int main(int argc, char** argv) {
   if (argc != 3) return 64;
   try {
-    pictures::SetDataDirectory(argv[1]);
+    platform::UseDataFolder(argv[1]);
     const auto events = platform::LoadReplayFile(argv[2]);
     platform::Install(
         std::make_unique<Timed>(std::vector<platform::ReplayEvent>(events.begin(), events.end())));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "backends/desktop/data_folder.h"
 #include "exit_code.h"
 #include "gfx/surface.h"
 #include "null_platform.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
   platform::Install(std::move(owned));
   gfx::EnterGraphicsMode();
   const std::filesystem::path file(argv[1]);
-  pictures::SetDataDirectory(file.parent_path());
+  platform::UseDataFolder(file.parent_path());
   const std::optional<int> failed = gloamtest::ExitCodeOf([&] {
     pictures::LoadPicturePalette(file.filename().string());
     pictures::LoadPicture(file.filename().string());

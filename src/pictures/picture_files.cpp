@@ -1,5 +1,7 @@
 #include "pictures/picture_files.h"
 
+#include <string>
+
 #include "gfx/surface.h"
 #include "pictures/bitplanes.h"
 #include "pictures/data_file.h"
@@ -10,7 +12,6 @@ namespace pictures {
 namespace {
 
 std::array<std::uint8_t, kPictureFileBytes> pictureFileBuffer;
-std::filesystem::path dataDirectory;
 std::string pictureLanguage;
 
 // Open, read one 32034-byte record, close; each step checked as it returns.
@@ -24,19 +25,9 @@ void ReadPictureFile(std::string_view fileName) {
 
 std::array<std::uint8_t, kPictureFileBytes>& PictureFileBuffer() { return pictureFileBuffer; }
 
-void SetDataDirectory(const std::filesystem::path& directory) { dataDirectory = directory; }
-
 void SetPictureLanguage(std::string_view code) { pictureLanguage = code; }
 
-std::filesystem::path DataPath(std::string_view fileName) {
-  if (!pictureLanguage.empty()) {
-    std::error_code error;
-    std::filesystem::path own = dataDirectory / pictureLanguage / fileName;
-    if (std::filesystem::exists(own, error)) return own;
-  }
-  if (dataDirectory.empty()) return std::filesystem::path(fileName);
-  return dataDirectory / fileName;
-}
+std::string_view PictureLanguage() { return pictureLanguage; }
 
 void LoadPicture(std::string_view fileName) {
   ReadPictureFile(fileName);

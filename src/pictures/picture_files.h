@@ -1,10 +1,9 @@
 #pragma once
-// The full-screen ".pi1" pictures and the ".dat" sheets. File names are
-// looked up in the data directory (the current directory unless set).
-// A failed open or read ends the program with the failure report.
+// The full-screen ".pi1" pictures and the ".dat" sheets, read by name from
+// the run's data source (platform/data_source.h). A failed open or read
+// ends the program with the failure report.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,11 +14,10 @@ namespace pictures {
 
 inline constexpr std::size_t kPictureFileBytes = 32034;
 
-void SetDataDirectory(const std::filesystem::path& directory);
-// A language's own pictures (its words in them) in DIR/CODE/, read in place
-// of the English ones where they are there; "" for English.
+// A language's own pictures (its words in them), read in place of the
+// English ones where the data source has them; "" for English.
 void SetPictureLanguage(std::string_view code);
-std::filesystem::path DataPath(std::string_view fileName);
+std::string_view PictureLanguage();
 
 // Decodes the picture's pixels into the draw target (no cursor guard).
 void LoadPicture(std::string_view fileName);

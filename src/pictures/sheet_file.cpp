@@ -41,7 +41,7 @@ gfx::BlockHandle LoadSheet(std::string_view fileName) {
   DataFile file(fileName);
   const unsigned width = ReadWord(file);
   const unsigned height = ReadWord(file);
-  file.Seek(file.Position() + 2);  // the third header word is never read
+  file.Skip(2);  // the third header word is never read
   const unsigned stride = (width - width % 16 + 16) & 0xFFFFu;
   CheckHeader(fileName, width, height, stride);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 
+#include "backends/desktop/data_folder.h"
 #include "fixture_data.h"
 #include "game/assets.h"
 #include "game/command_loop.h"
@@ -122,7 +123,7 @@ void PrintTo(const Story& s, std::ostream* os) {
 
 void GameTest::SetUp() {
   gloamtest::ResetForNewGame();
-  pictures::SetDataDirectory(fixture::FixtureDir());
+  platform::UseDataFolder(fixture::FixtureDir());
   Install();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/desktop/data_folder.h"
 #include "fixture_data.h"
 #include "game/assets.h"
 #include "game_harness.h"
@@ -49,7 +50,7 @@ TEST_F(StartUpTest, CutsPastANarrowSheetsEdgeFromTheSheetBefore) {
   fixture::WriteFixtureData(dir.Path());
   const fixture::Image narrow = fixture::Crop(fixture::Sheet(1), 0, 0, 229, 180);
   dir.Write("SCREEN26.dat", pictures::EncodeSheet(230, 181, narrow.pixels));
-  pictures::SetDataDirectory(dir.Path());
+  platform::UseDataFolder(dir.Path());
   game::StartUp();
   const game::AssetRow& ajar = game::RowOf(Asset::patchHatchDoorAjar);  // x 238-260
   EXPECT_EQ(game::patchHatchDoorAjar->pixels,
@@ -59,7 +60,7 @@ TEST_F(StartUpTest, CutsPastANarrowSheetsEdgeFromTheSheetBefore) {
 
 TEST_F(StartUpTest, ReadsTheStartRoomSheetFirst) {
   const gloamtest::TempDir empty;
-  pictures::SetDataDirectory(empty.Path());
+  platform::UseDataFolder(empty.Path());
   testing::internal::CaptureStdout();
   const std::optional<int> code = ExitCodeOf([] { game::StartUp(); });
   const std::string out = testing::internal::GetCapturedStdout();

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "gfx/surface.h"
@@ -102,29 +99,6 @@ TEST_F(PictureTest, AFileOneByteShortEndsTheProgram) {
     EXPECT_EQ(end.code, 100);
     EXPECT_EQ(end.report, "gloambeast: cannot read short.pi1: file ends too soon (error 100)\n");
   }
-}
-
-}  // namespace
-}  // namespace gloamtest
-
-namespace gloamtest {
-namespace {
-
-TEST(DataPath, ALanguagesOwnFileComesFirstAndEnglishFillsIn) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("gloam-data-path-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "de");
-  std::ofstream(dir / "de" / "playscr.pi1") << "German";
-  pictures::SetDataDirectory(dir);
-  pictures::SetPictureLanguage("de");
-  EXPECT_EQ(pictures::DataPath("playscr.pi1"), dir / "de" / "playscr.pi1");
-  EXPECT_EQ(pictures::DataPath("gbtitles.pi1"), dir / "gbtitles.pi1");  // none of its own
-  pictures::SetPictureLanguage("fr");                                   // no folder at all
-  EXPECT_EQ(pictures::DataPath("playscr.pi1"), dir / "playscr.pi1");
-  pictures::SetPictureLanguage("");
-  EXPECT_EQ(pictures::DataPath("playscr.pi1"), dir / "playscr.pi1");
-  pictures::SetDataDirectory({});
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/desktop/data_folder.h"
 #include "gfx_test_support.h"
 #include "pictures/palette.h"
 #include "pictures/picture_files.h"
@@ -16,10 +17,10 @@ class PictureFileTest : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    pictures::SetDataDirectory(dir.Path());
+    platform::UseDataFolder(dir.Path());
   }
   void TearDown() override {
-    pictures::SetDataDirectory({});
+    platform::UseDataFolder({});
     GraphicsTest::TearDown();
   }
   TempDir dir;

@@ -26,13 +26,13 @@
 #include <string>
 #include <string_view>
 
+#include "backends/desktop/data_folder.h"
 #include "exit_code.h"
 #include "fixture_data.h"
 #include "game/startup.h"
 #include "invariant_backend.h"
 #include "mouse_generator.h"
 #include "new_game.h"
-#include "pictures/picture_files.h"
 #include "platform/exit_codes.h"
 #include "temp_dir.h"
 
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   // The test pictures in a directory that goes when the soak ends.
   std::optional<gloamtest::TempDir> fixtureData;
   if (!settings.data) fixture::WriteFixtureData(fixtureData.emplace().Path());
-  pictures::SetDataDirectory(settings.data ? *settings.data : fixtureData->Path());
+  platform::UseDataFolder(settings.data ? *settings.data : fixtureData->Path());
   // The credit line of each ending and the line of each replay that runs
   // out are of no interest here; the soak's own lines go to the real stderr.
   std::FILE* report = fdopen(::dup(STDERR_FILENO), "w");
