@@ -1,6 +1,7 @@
-// The page around the game: the end of a game played by hand and the
-// button that starts the next, fullscreen, the canvas filling the page, and
-// the one line shown where the browser cannot run the game.
+// The page around the game: no file system in it, the end of a game
+// played by hand and the button that starts the next, fullscreen, the
+// canvas filling the page, and the one line shown where the browser cannot
+// run the game.
 'use strict';
 const assert = require('node:assert/strict');
 const {after, before, test} = require('node:test');
@@ -28,6 +29,19 @@ async function intoStartRoom(page) {
     await pressAt(page, START);
   }
 }
+
+// Its pictures, replays and recordings are in memory: the page carries no
+// file system (emscripten's would be these globals).
+test('the page plays with no file system in it', async () => {
+  const {context, page} = await openPage();
+  try {
+    await page.waitForFunction(() => Gloam.firstPictureAt !== null);
+    assert.deepEqual(await page.evaluate(() => ['FS', 'MEMFS', 'PATH_FS'].filter(
+        (name) => typeof window[name] !== 'undefined')), []);
+  } finally {
+    await context.close();
+  }
+});
 
 test('giving up by hand shows the credit line and Play again starts a new game', async () => {
   const {context, page} = await openPage();

@@ -65,10 +65,7 @@ async function waitFor(page, area, shown = true, ms = 20000) {
 
 // The presses the game has answered, from its recording so far.
 async function presses(page) {
-  const text = await page.evaluate(() => {
-    try { return FS.readFile('/recording.replay', {encoding: 'utf8'}); } catch (e) { return ''; }
-  });
-  return pressesIn(text).length;
+  return pressesIn(await page.evaluate(() => Gloam.recording)).length;
 }
 
 async function chooseAt(page, area, key = 'Enter') {
@@ -211,7 +208,7 @@ test('with ?switch-scan the highlight steps on by itself and a tap anywhere choo
     await page.mouse.click(40, 700);
     await waitFor(page, ROWS[0]);  // the objects' scan starts from the first row
     assert.equal(await presses(page), before + 1);
-    const lines = (await page.evaluate(() => FS.readFile('/recording.replay', {encoding: 'utf8'})))
+    const lines = (await page.evaluate(() => Gloam.recording))
         .trim().split('\n').map((line) => line.split(/\s+/).slice(1, 4).join(' '));
     const take = centre(VERBS.Take);
     const pressed = lines.lastIndexOf(`${take} 1`);

@@ -197,12 +197,27 @@ ReplayParse ParseReplay(std::string_view text, const ReplayLimits& limits) {
   return parser.Finish();
 }
 
+namespace {
+
+// The events, or one line for the first bad line and ProgramExit{65}.
+ReplayEvents EventsOrEnd(std::string_view name, ReplayParse parsed) {
+  if (parsed.errorLine != 0) {
+    EndProgram(kExitMalformedReplay,
+               std::string(name) + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error);
+  }
+  return std::move(parsed.events);
+}
+
+}  // namespace
+
+void EndUnreadableReplay(std::string_view name, int reason) {
+  EndProgram(kExitUnreadableReplay,
+             "cannot read replay file " + std::string(name) + ": " + std::strerror(reason));
+}
+
 ReplayEvents LoadReplayFile(const std::filesystem::path& file) {
   // The system's reason goes with the report.
-  const auto unreadable = [&](int reason) {
-    EndProgram(kExitUnreadableReplay,
-               "cannot read replay file " + file.string() + ": " + std::strerror(reason));
-  };
+  const auto unreadable = [&](int reason) { EndUnreadableReplay(file.string(), reason); };
   const ReadOnlyFile in(file);
   struct stat status {};
   if (in.fd() < 0 || ::fstat(in.fd(), &status) != 0) unreadable(errno);
@@ -219,12 +234,11 @@ ReplayEvents LoadReplayFile(const std::filesystem::path& file) {
     if (got == 0) break;
     if (!parser.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)))) break;
   }
-  ReplayParse parsed = parser.Finish();
-  if (parsed.errorLine != 0) {
-    EndProgram(kExitMalformedReplay,
-               file.string() + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error);
-  }
-  return std::move(parsed.events);
+  return EventsOrEnd(file.string(), parser.Finish());
+}
+
+ReplayEvents ReplayFromText(std::string_view name, std::string_view text) {
+  return EventsOrEnd(name, ParseReplay(text));
 }
 
 ReplayInput::ReplayInput(ReplayEvents events) : events_(std::move(events)) {}

@@ -80,6 +80,12 @@ ReplayParse ParseReplay(std::string_view text, const ReplayLimits& limits = {});
 // line naming the file and the line, ProgramExit{65}. An unreadable file: one
 // stderr line, ProgramExit{66}.
 ReplayEvents LoadReplayFile(const std::filesystem::path& file);
+// The same for a replay given whole, by name, where there are no files (the
+// page): malformed, the same line and ProgramExit{65}.
+ReplayEvents ReplayFromText(std::string_view name, std::string_view text);
+// The replay NAME cannot be read, for the reason (an errno): one stderr
+// line, ProgramExit{66}.
+[[noreturn]] void EndUnreadableReplay(std::string_view name, int reason);
 
 // How long after its last event a replay is allowed to run on.
 inline constexpr std::uint64_t kReplayGraceMs = 60000;

@@ -53,6 +53,11 @@ EM_ASYNC_JS(void, js_wait_for_input, (int orNextFrame, int longestMs), {
 EM_JS(void, js_add_screenshot, (const std::uint8_t* rgb, int count), {
   Gloam.addScreenshot(HEAPU8.subarray(rgb, rgb + count));
 });
+EM_JS(int, js_replay_size, (), { return Gloam.replayBytes ? Gloam.replayBytes.length : -1; });
+EM_JS(void, js_replay_copy, (char* into), { HEAPU8.set(Gloam.replayBytes, into); });
+EM_JS(void, js_record_line, (const char* line, int length), {
+  Gloam.recordLine(UTF8ToString(line, length));
+});
 EM_JS(void, js_game_ended, (int exitCode), { Gloam.gameEnded(exitCode); });
 EM_ASYNC_JS(void, js_offer_play_again, (const char* creditLine, const char* spoken), {
   await Gloam.offerPlayAgain(UTF8ToString(creditLine), UTF8ToString(spoken));
@@ -126,6 +131,17 @@ void Sleep(int milliseconds) { js_sleep(milliseconds); }
 void AddScreenshot(std::span<const std::uint8_t> rgb) {
   js_add_screenshot(rgb.data(), static_cast<int>(rgb.size()));
 }
+std::optional<std::string> ReplayBytes() {
+  const int size = js_replay_size();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  js_replay_copy(bytes.data());
+  return bytes;
+}
+void RecordLine(std::string_view line) {
+  js_record_line(line.data(), static_cast<int>(line.size()));
+}
+
 void GameEnded(int exitCode) { js_game_ended(exitCode); }
 void OfferPlayAgain(std::string_view creditLine, std::string_view spokenCredit) {
   const std::string line(creditLine), spoken(spokenCredit);

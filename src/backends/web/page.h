@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "backends/common/frame.h"
@@ -75,6 +76,12 @@ std::optional<bool> ReadAloudShown();
 void WaitForInput(bool orNextFrame, int longestMs);
 // Gives the browser its turn for this long (0: just once).
 void Sleep(int milliseconds);
+
+// The replay the page fetched for --replay, its bytes as they came; none
+// when it could not be had.
+std::optional<std::string> ReplayBytes();
+// The next line of --record's recording, which the page offers as it grows.
+void RecordLine(std::string_view line);
 
 // A screenshot's 192,000 RGB bytes, for the replay's result.
 void AddScreenshot(std::span<const std::uint8_t> rgb);

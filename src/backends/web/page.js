@@ -633,14 +633,14 @@ var Gloam = (function () {
   };
 
   let replayProblem = null;
-  const kRecording = '/recording.replay';
+  // ?record: the game's recording as it grows, a replay file's text.
+  page.recording = '';
+  page.recordLine = function (line) { page.recording += line; };
   page.gameEnded = function (exitCode) {
     if (replayProblem) say(replayProblem);
     window.gloambeastResult = {exitCode: exitCode, stdout: page.stdout,
                                screenshots: page.screenshots.slice()};
-    if (query.has('record')) {
-      window.gloambeastResult.recording = FS.readFile(kRecording, {encoding: 'utf8'});
-    }
+    if (query.has('record')) window.gloambeastResult.recording = page.recording;
   };
 
   const languageChoice = document.getElementById('language');
@@ -728,7 +728,7 @@ var Gloam = (function () {
     Module['arguments'].push('--quiet');
   }
   if (scanning) Module['arguments'].push('--switch-scan=' + scanSeconds);
-  if (query.has('record')) Module['arguments'].push('--record', kRecording);
+  if (query.has('record')) Module['arguments'].push('--record', 'recording.replay');
   if (page.language !== 'en') Module['arguments'].push('--language', page.language);
   showLanguageChoice();
   showWords();
@@ -740,21 +740,18 @@ var Gloam = (function () {
   };
   Module['onRuntimeInitialized'] = relayout;
 
+  // The replay's bytes, which the game takes as it starts (null: none).
+  page.replayBytes = null;
   if (replayName !== null) {
-    // The file goes into the game's own files under /replay/, by its name
-    // with no way out of that folder.
+    // The game names it /replay/NAME in its messages, with no way out of
+    // that folder.
     const parts = replayName.split('/').filter(function (p) { return p && p !== '.' && p !== '..'; });
-    const path = '/replay/' + (parts.join('/') || 'unnamed');
-    Module['arguments'].push('--replay', path);
+    Module['arguments'].push('--replay', '/replay/' + (parts.join('/') || 'unnamed'));
     if (!query.has('realtime')) Module['arguments'].push('--headless');
-    // After the picture files' own step, which is queued there already.
     Module['preRun'] = [].concat(Module['preRun'] || [], function () {
       addRunDependency('replay');
       fetchReplay(replayName).then(function (bytes) {
-        if (bytes) {
-          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-          FS.writeFile(path, bytes);
-        }
+        page.replayBytes = bytes;
       }).catch(function (error) {
         replayProblem = 'gloambeast: cannot load the replay ' + printable(replayName) + ': ' +
                         error.message;

@@ -1,7 +1,9 @@
 #include "backends/web/web_platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "backends/common/click_sound.h"
@@ -37,6 +39,11 @@ class PageScreenshots final : public ScreenshotSink {
 
  private:
   int taken_ = 0;
+};
+
+// --record's lines go to the page, which offers them (the page has no files).
+class PageRecord final : public MouseRecording {
+  void Write(std::string_view line) override { page::RecordLine(line); }
 };
 
 }  // namespace
@@ -254,7 +261,13 @@ void WebPlatform::ShowIfChanged() {
 
 std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   std::optional<ReplayInput> replay;
-  if (options.replay) replay.emplace(LoadReplayFile(*options.replay));
+  if (options.replay) {
+    // The page fetched it; its name is the one the page gave.
+    const std::string name = options.replay->string();
+    const std::optional<std::string> bytes = page::ReplayBytes();
+    if (!bytes) EndUnreadableReplay(name, ENOENT);
+    replay.emplace(ReplayFromText(name, *bytes));
+  }
   // A replay's screenshots go to the page; a game played by hand takes none.
   std::unique_ptr<ScreenshotSink> screenshots;
   if (replay) screenshots = std::make_unique<PageScreenshots>();
@@ -264,7 +277,7 @@ std::unique_ptr<Platform> MakeWebBackend(const Options& options) {
   std::unique_ptr<MouseRecording> recording;
   ReplayEvents resume;
   if (options.record) {
-    recording = std::make_unique<Recorder>(*options.record);
+    recording = std::make_unique<PageRecord>();
     screenshots = std::make_unique<PageScreenshots>();
   } else if (!replay) {
     recording = std::make_unique<PageRecording>();

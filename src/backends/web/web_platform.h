@@ -80,12 +80,12 @@ class WebPlatform final : public BackendBase {
   SteadyClock::time_point lastYield_ = SteadyClock::now();
 };
 
-// The backend for the page's command line: --replay FILE (read from the
-// page's files), with --headless to run it as fast as the browser goes;
-// --read-aloud, or reading aloud left on by the game before; --switch-scan.
-// A game by hand goes on with the game the page kept, if any, and is kept in
-// turn, unless --record FILE records it into the page's files, with
-// screenshots for the page.
+// The backend for the page's command line: --replay NAME (the bytes the
+// page fetched, NAME in its messages), with --headless to run it as fast as
+// the browser goes; --read-aloud, or reading aloud left on by the game
+// before; --switch-scan. A game by hand goes on with the game the page kept,
+// if any, and is kept in turn, unless --record NAME hands its recording to
+// the page, with screenshots for the page.
 std::unique_ptr<Platform> MakeWebBackend(const Options& options);
 
 }  // namespace platform::web
