@@ -6,7 +6,7 @@ base64, which hides the bytes from gzip and brotli. The page turns the
 string back into the bytes (gloamWasm, in page.js). The bytes most common
 in this program take the characters of one UTF-8 byte, the rest those of
 two: gloamWasmOrder lists the byte each character stands for. The program's
-memory travels as one data segment (wasm_data.py).
+memory travels in few data segments (wasm_data.py).
 
   embed_wasm.py PAGE.html"""
 import base64
@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 
-from wasm_data import one_data_segment
+from wasm_data import joined_data_segments
 
 # NUL (the HTML parser replaces it), the line ends, the quote and the
 # backslash of a string, and '<' (no "</script>" inside the string).
@@ -31,14 +31,14 @@ def main(page):
     found = URI.search(html)
     if found is None:
         sys.exit(f'embed_wasm.py: no base64 wasm in {page} (already embedded?)')
-    wasm = one_data_segment(base64.b64decode(found.group(1)))
+    wasm = joined_data_segments(base64.b64decode(found.group(1)))
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, 'page.wasm')
         with open(path, 'wb') as file:
             file.write(wasm)
         checked = subprocess.run(['wasm-validate', path], capture_output=True, text=True)
         if checked.returncode != 0:
-            sys.exit(f'embed_wasm.py: the program with one data segment does not validate: '
+            sys.exit(f'embed_wasm.py: the program with its data segments joined does not validate: '
                      f'{checked.stderr.strip()}')
     counts = Counter(wasm)
     by_count = sorted(range(256), key=lambda b: (-counts[b], b))

@@ -1,8 +1,12 @@
-"""The program's initial memory as one data segment. The linker splits it
+"""The program's initial memory in few data segments. The linker splits it
 around every run of zeros, and the offsets and lengths of those segments
 (1,500 of them, mostly inside the pictures) cost gzip and brotli more than
-the zeros they leave out: one segment with its zeros is larger raw and
-about 4 KB smaller compressed."""
+the zeros they leave out: segments joined across runs of up to 512 zeros
+(six are left) are about 4 KB smaller compressed, and larger raw only by
+the zeros they take in."""
+
+# The longest run of zeros a segment takes in rather than ending there.
+JOIN_ACROSS = 512
 
 
 def _leb(data, at, signed=False):
@@ -73,10 +77,11 @@ def _sections(wasm):
         at = start + size
 
 
-def one_data_segment(wasm):
-    """wasm with its data section as one segment holding the same memory
-    (segments placed later win where they overlap, as when they are
-    loaded); wasm itself where it has no data."""
+def joined_data_segments(wasm, join_across=JOIN_ACROSS):
+    """wasm with the segments of its data section joined where at most
+    join_across bytes lie between them, holding the same memory (segments
+    placed later win where they overlap, as when they are loaded); wasm
+    itself where it has no data."""
     if wasm[:8] != b'\0asm\x01\0\0\0':
         raise ValueError('not a wasm module')
     segments = [s for section, _, start, end in _sections(wasm) if section == 11
@@ -85,16 +90,26 @@ def one_data_segment(wasm):
         return wasm
     low = min(place for place, _ in segments)
     image = bytearray(max(place + len(chunk) for place, chunk in segments) - low)
+    spans = []
     for place, chunk in segments:
         image[place - low:place - low + len(chunk)] = chunk
-    data = (_put_uleb(1) + _put_uleb(0) + b'\x41' + _put_sleb(low) + b'\x0b' +
-            _put_uleb(len(image)) + bytes(image))
+        spans.append((place - low, place - low + len(chunk)))
+    joined = []
+    for begin, end in sorted(spans):
+        if joined and begin - joined[-1][1] <= join_across:
+            joined[-1][1] = max(joined[-1][1], end)
+        else:
+            joined.append([begin, end])
+    data = _put_uleb(len(joined)) + b''.join(
+        _put_uleb(0) + b'\x41' + _put_sleb(low + begin) + b'\x0b' + _put_uleb(end - begin) +
+        bytes(image[begin:end]) for begin, end in joined)
+    count = _put_uleb(len(joined))
     out = bytearray(wasm[:8])
     for section, at, start, end in _sections(wasm):
         if section == 11:
             out += bytes([11]) + _put_uleb(len(data)) + data
         elif section == 12:  # the count of data segments
-            out += bytes([12, 1, 1])
+            out += bytes([12]) + _put_uleb(len(count)) + count
         else:
             out += wasm[at:end]
     return bytes(out)

@@ -1,12 +1,13 @@
-"""The page's program with its memory as one data segment: the memory it
-starts with is the same, every other section is kept, and what the
-rewrite does not understand is refused rather than guessed at."""
+"""The page's program with its data segments joined across short runs of
+zeros: the memory it starts with is the same, every other section is
+kept, and what the rewrite does not understand is refused rather than
+guessed at."""
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'tools', 'web'))
-from wasm_data import one_data_segment  # noqa: E402
+from wasm_data import joined_data_segments  # noqa: E402
 
 HEADER = b'\0asm\x01\0\0\0'
 MEMORY = bytes([5, 3, 1, 0, 1])  # one memory of at least a page
@@ -51,29 +52,34 @@ def memory_of(wasm):
     return bytes(memory), body[0]
 
 
-class OneDataSegment(unittest.TestCase):
-    def test_the_memory_is_the_same_in_one_segment(self):
+class JoinedDataSegments(unittest.TestCase):
+    def test_the_memory_is_the_same_in_fewer_segments(self):
+        # Joined across at most 8 zeros here.
         cases = {
-            'segments with zeros between': (active(1, b'ab'), active(9, b'c'), active(20, b'de')),
-            'out of order': (active(20, b'de'), active(1, b'ab')),
-            'overlapping: the later wins': (active(2, b'abcd'), active(3, b'XY')),
-            'one already': (active(4, b'abc'),),
+            'segments with short runs of zeros between': (
+                (active(1, b'ab'), active(9, b'c'), active(18, b'de')), 1),
+            'out of order': ((active(9, b'de'), active(1, b'ab')), 1),
+            'overlapping: the later wins': ((active(2, b'abcd'), active(3, b'XY')), 1),
+            'touching': ((active(2, b'ab'), active(4, b'cd')), 1),
+            'a longer run of zeros keeps them apart': (
+                (active(1, b'ab'), active(12, b'c'), active(20, b'd'), active(40, b'e')), 3),
+            'one already': ((active(4, b'abc'),), 1),
         }
-        for what, segments in cases.items():
+        for what, (segments, left) in cases.items():
             for count in (True, False):
                 with self.subTest(what, data_count=count):
                     wasm = module(*segments, count=count)
-                    merged = one_data_segment(wasm)
-                    self.assertEqual(memory_of(merged), (memory_of(wasm)[0], 1))
+                    merged = joined_data_segments(wasm, join_across=8)
+                    self.assertEqual(memory_of(merged), (memory_of(wasm)[0], left))
                     kept, before = sections_of(merged), sections_of(wasm)
                     self.assertEqual(list(kept), list(before), 'the sections in their order')
                     self.assertEqual((kept[1], kept[5]), (before[1], before[5]))
                     if count:
-                        self.assertEqual(kept[12], b'\x01')
+                        self.assertEqual(kept[12], bytes([left]))
 
     def test_a_module_without_data_is_kept_as_it_is(self):
         wasm = HEADER + section(1, TYPES) + section(5, MEMORY)
-        self.assertEqual(one_data_segment(wasm), wasm)
+        self.assertEqual(joined_data_segments(wasm), wasm)
 
     def test_what_it_does_not_understand_is_refused(self):
         passive = bytes([1, 2]) + b'ab'
@@ -86,7 +92,7 @@ class OneDataSegment(unittest.TestCase):
         }
         for what, wasm in cases.items():
             with self.subTest(what), self.assertRaises(ValueError):
-                one_data_segment(wasm)
+                joined_data_segments(wasm)
 
 
 if __name__ == '__main__':
