@@ -21,14 +21,6 @@ def _leb(data, at, signed=False):
             return (value - (1 << shift) if signed and byte & 0x40 else value), at
 
 
-def _uleb(data, at):
-    return _leb(data, at)
-
-
-def _sleb(data, at):
-    return _leb(data, at, signed=True)
-
-
 def _put_uleb(value):
     out = bytearray()
     while True:
@@ -51,16 +43,16 @@ def _put_sleb(value):
 def _segments(body):
     """The (place, bytes) of each segment of a data section's body; only
     active segments of memory 0 placed by one i32.const are understood."""
-    count, at = _uleb(body, 0)
+    count, at = _leb(body, 0)
     found = []
     for _ in range(count):
-        flags, at = _uleb(body, at)
+        flags, at = _leb(body, at)
         if flags != 0 or body[at] != 0x41:
             raise ValueError('a data segment not placed by i32.const')
-        place, at = _sleb(body, at + 1)
+        place, at = _leb(body, at + 1, signed=True)
         if place < 0 or body[at] != 0x0B:
             raise ValueError('a data segment not placed by one i32.const')
-        length, at = _uleb(body, at + 1)
+        length, at = _leb(body, at + 1)
         found.append((place, body[at:at + length]))
         at += length
     if at != len(body):
@@ -72,7 +64,7 @@ def _sections(wasm):
     """(id, start of its body, end) of each section."""
     at = 8
     while at < len(wasm):
-        size, start = _uleb(wasm, at + 1)
+        size, start = _leb(wasm, at + 1)
         yield wasm[at], at, start, start + size
         at = start + size
 
