@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-packages.sh xvfb xauth libxtst-dev desktop-file-utils appstream lintian man-db dpkg-dev file \
-  hunspell hunspell-es hunspell-fr hunspell-de-de hunspell-it hunspell-pt-br espeak-ng
+  hunspell hunspell-es hunspell-fr hunspell-de-de hunspell-it hunspell-pt-br espeak-ng wabt nodejs
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAM_WERROR=ON -DGLOAM_BUILD_TESTS=ON \
   -DGLOAM_BUILD_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"

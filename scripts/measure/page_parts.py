@@ -9,7 +9,8 @@ import re
 import subprocess
 import sys
 
-PROGRAM = re.compile(r'var gloamWasm="[^"]*",gloamWasmOrder=\[[0-9,]*\];')
+PROGRAM = re.compile(r'<script type="application/x-gloambeast-program" id="program">[^<]*</script>|'
+                     r'var gloamProgram=\{[^}]*\};')
 SCRIPT = re.compile(r'(<script[^>]*>)(.*?)(</script>)', re.S)
 
 

@@ -115,11 +115,14 @@ test('the picture fills the page\'s letterbox in both orientations, at the scree
 function keepFrames() {
   window.framesGiven = [];
   const show = Gloam.show;
-  Gloam.show = function (frame) {
-    const words = HEAPU32.subarray(frame >> 2, (frame >> 2) + 64000);
-    window.framesGiven.push(Array.from(words, (v) => v & 0xffffff));
+  Gloam.show = function (rgba, ...changed) {
+    const words = new Uint32Array(64000);
+    for (let i = 0; i < 64000; ++i) {
+      words[i] = (HEAPU8[rgba + 4 * i] << 16) | (HEAPU8[rgba + 4 * i + 1] << 8) | HEAPU8[rgba + 4 * i + 2];
+    }
+    window.framesGiven.push(Array.from(words));
     if (window.framesGiven.length > 2) window.framesGiven.shift();
-    return show(frame);
+    return show(rgba, ...changed);
   };
 }
 

@@ -24,7 +24,9 @@ EM_JS(int, js_next_command, (), {
   const c = Gloam.nextCommand();
   return c === undefined ? -1 : c;
 });
-EM_JS(void, js_show, (const std::uint32_t* frame), { Gloam.show(frame); });
+EM_JS(void, js_show, (const std::uint8_t* rgba, int x, int y, int width, int height, int lit), {
+  Gloam.show(rgba, x, y, width, height, lit !== 0);
+});
 EM_JS(void, js_show_system_pointer, (int shown), { Gloam.showSystemPointer(shown !== 0); });
 EM_JS(void, js_set_click, (const std::int16_t* samples, int count, int rate), {
   Gloam.setClick(HEAP16.slice(samples >> 1, (samples >> 1) + count), rate);
@@ -87,7 +89,9 @@ bool NextCommand(int& command) {
   return command >= 0;
 }
 
-void Show(const Frame& frame) { js_show(frame.data()); }
+void Show(const RgbaFrame& frame, const ChangedRect& changed) {
+  js_show(frame.Bytes(), changed.x, changed.y, changed.width, changed.height, frame.Lit() ? 1 : 0);
+}
 void ShowSystemPointer(bool shown) { js_show_system_pointer(shown ? 1 : 0); }
 
 void SetClick(std::span<const std::int16_t> samples, int sampleRate) {

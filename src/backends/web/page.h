@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/common/frame.h"
+#include "backends/common/rgba_frame.h"
 #include "backends/common/view_geometry.h"
 
 namespace platform::web::page {
@@ -35,8 +35,9 @@ bool NextPointerEvent(PointerEvent& event);
 // yet taken, as its number in Command's order; false when there is none.
 bool NextCommand(int& command);
 
-// The frame into the canvas; the browser shows it at its next paint.
-void Show(const Frame& frame);
+// The frame into the canvas, its changed rectangle drawn again; the browser
+// shows it at its next paint.
+void Show(const RgbaFrame& frame, const ChangedRect& changed);
 // The system pointer over the canvas: hidden where our arrow stands for it.
 void ShowSystemPointer(bool shown);
 

@@ -157,9 +157,7 @@ var Gloam = (function () {
   picture.width = 320;
   picture.height = 200;
   const pictureContext = picture.getContext('2d');
-  const image = pictureContext.createImageData(320, 200);
-  // Signed, as the colour arithmetic below is.
-  const pixels = new Int32Array(image.data.buffer);
+  let image = null;  // the game's RGBA picture, in its memory
   let area = {width: 1, height: 1};  // the page in device pixels
   let layout = null, anyFrame = false;
 
@@ -197,30 +195,20 @@ var Gloam = (function () {
     context.drawImage(picture, x, y, width, height, x * f, y * f, width * f, height * f);
   }
 
-  // frame: the address of 64000 ARGB words (0xAARRGGBB) in the game's memory.
-  page.show = function (frame) {
-    const words = HEAPU32.subarray(frame >> 2, (frame >> 2) + 64000);
-    let lit = false, left = 320, right = -1, top = -1, bottom = -1;
-    for (let y = 0, i = 0; y < 200; ++y) {
-      for (let x = 0; x < 320; ++x, ++i) {
-        const v = words[i];
-        const rgba = (v & 0xff00ff00) | ((v >>> 16) & 0xff) | ((v & 0xff) << 16);
-        lit = lit || (v & 0xffffff) !== 0;
-        if (rgba === pixels[i]) continue;
-        pixels[i] = rgba;
-        if (x < left) left = x;
-        if (x > right) right = x;
-        if (top < 0) top = y;
-        bottom = y;
-      }
-    }
+  // rgba: the address of the game's 320 x 200 RGBA picture in its memory;
+  // x, y, width, height: the rectangle that changed since the last frame
+  // (width 0: none); lit: whether any of it is not black.
+  page.show = function (rgba, x, y, width, height, lit) {
     ++page.framesShown;
     if (lit && page.firstPictureAt === null) page.firstPictureAt = performance.now();
-    if (right < 0) return;  // the same picture again
-    const width = right - left + 1, height = bottom - top + 1;
-    pictureContext.putImageData(image, 0, 0, left, top, width, height);
+    if (width === 0) return;  // the same picture again
+    // A view of the memory as it is now: growing it moves it.
+    if (image === null || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4), 320, 200);
+    }
+    pictureContext.putImageData(image, 0, 0, x, y, width, height);
     anyFrame = true;
-    draw(left, top, width, height);
+    draw(x, y, width, height);
   };
 
   page.canvasPixels = function () { return {width: area.width, height: area.height}; };
@@ -692,27 +680,6 @@ var Gloam = (function () {
       };
     });
   };
-
-  // ---- The program: one character a byte (see tools/web/embed_wasm.py),
-  // a few moved up by 256, each standing for the byte gloamWasmOrder names.
-  // It compiles while the rest of the page starts.
-  function programBytes(text, order) {
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < bytes.length; ++i) bytes[i] = order[text.charCodeAt(i) & 255];
-    return bytes;
-  }
-  if (typeof gloamWasm === 'string') {
-    const compiled = WebAssembly.compile(programBytes(gloamWasm, Uint8Array.from(gloamWasmOrder)));
-    gloamWasm = null;
-    Module['instantiateWasm'] = function (imports, receive) {
-      compiled.then(function (module) {
-        return WebAssembly.instantiate(module, imports).then(function (instance) {
-          receive(instance, module);
-        });
-      }).catch(function (error) { abort(error); });
-      return {};  // the exports come to receive
-    };
-  }
 
   // ---- The command line the page gives the game.
   // ?replay=NAME runs it as fast as the browser goes; with &realtime, on the

@@ -254,7 +254,8 @@ void WebPlatform::LeaveGraphicsMode() {
 
 void WebPlatform::ShowIfChanged() {
   if (!PictureChanged(shown_, arrow_)) return;
-  page::Show(shown_.Take(PictureNow(arrow_)));
+  const ChangedRect changed = canvas_.Take(shown_.Take(PictureNow(arrow_)));
+  page::Show(canvas_, changed);
   idle_.Stir();
   idle_.Hurry();
 }

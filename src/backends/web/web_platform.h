@@ -14,6 +14,7 @@
 #include "backends/common/pause_schedule.h"
 #include "backends/common/press_rule.h"
 #include "backends/common/read_aloud.h"
+#include "backends/common/rgba_frame.h"
 #include "backends/common/screenshot_sink.h"
 #include "backends/common/shown_picture.h"
 #include "backends/common/touch_buttons.h"
@@ -69,6 +70,7 @@ class WebPlatform final : public BackendBase {
 
   bool fast_;
   ShownPicture shown_;
+  RgbaFrame canvas_;  // what the canvas holds
   PressRule presses_;
   TouchButtons fingers_;
   MouseState realMouse_;           // the pointer as last answered from the page
