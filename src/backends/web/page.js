@@ -459,21 +459,27 @@ var Gloam = (function () {
   // the desktop's); this says each in turn, after its pause, and tells the
   // game how far it is. The speaker button and R ask the game to turn
   // reading aloud on or off.
-  const speech = window.speechSynthesis && typeof SpeechSynthesisUtterance === 'function'
-                     ? window.speechSynthesis : null;
+  // The browser's speech is looked up at its first use: the lookup takes
+  // milliseconds the load to the title can do without.
+  const canSpeak = 'speechSynthesis' in window && typeof SpeechSynthesisUtterance === 'function';
+  let speechService = null;
+  function speech() {
+    if (speechService === null) speechService = window.speechSynthesis;
+    return speechService;
+  }
   const kSpeechRate = 0.75;  // a child's pace, about 130 words a minute
   let toggled = false;
   let waiting = [];         // {id, words, pause}, not begun, in order
   let speaking = null;      // {id, began, utterance}
   let lastEnded = -Infinity;
   let pauseTimer = null;
-  page.hasSpeech = !!speech;
+  page.hasSpeech = canSpeak;
   page.readingAloud = null;  // no choice made yet
   // A voice of the game's language, if the device has one; with none, the
   // speaker button says so rather than speaking the words wrongly. A device
   // that lists no voices at all (yet) is given the words all the same.
   function voiceFor(code) {
-    const voices = speech ? speech.getVoices() : [];
+    const voices = canSpeak ? speech().getVoices() : [];
     const wanted = code.toLowerCase(), language = wanted.split('-')[0];
     const exact = voices.find(function (v) { return v.lang.toLowerCase().replace('_', '-') === wanted; });
     const near = voices.find(function (v) { return v.lang.toLowerCase().split(/[-_]/)[0] === language; });
@@ -506,10 +512,10 @@ var Gloam = (function () {
       if (event.error === 'not-allowed' && !touched) refused = next;
       ended();
     };
-    speech.speak(utterance);
+    speech().speak(utterance);
   }
   page.queueSpeech = function (id, words, pause) {
-    if (!speech) return;
+    if (!canSpeak) return;
     if (page.language !== 'en' && voiceFor(page.language).none) {
       speakerButton.title = page.word('noVoice');
       return;
@@ -526,7 +532,7 @@ var Gloam = (function () {
     pauseTimer = null;
     if (speaking) {
       speaking = null;
-      speech.cancel();
+      speech().cancel();
     }
   };
   page.speechNow = function () {
@@ -569,7 +575,7 @@ var Gloam = (function () {
     toggled = true;
     wake();
   }
-  speakerButton.hidden = !speech;
+  speakerButton.hidden = !canSpeak;
   speakerButton.addEventListener('click', toggleReadAloud);
 
   // ---- Fullscreen: the button, F11 and Alt+Enter.
@@ -595,7 +601,7 @@ var Gloam = (function () {
   document.addEventListener('fullscreenchange', showFullscreen);
   document.addEventListener('webkitfullscreenchange', showFullscreen);
   window.addEventListener('keydown', function (event) {
-    if ((event.key === 'r' || event.key === 'R') && speech && !event.repeat &&
+    if ((event.key === 'r' || event.key === 'R') && canSpeak && !event.repeat &&
         !event.ctrlKey && !event.metaKey && !event.altKey) {
       toggleReadAloud();
       return;
@@ -689,7 +695,7 @@ var Gloam = (function () {
   // mouse, and its screenshots, for the result.
   const replayName = query.get('replay');
   Module['arguments'] = [];
-  if (query.has('read-aloud') && speech) {
+  if (query.has('read-aloud') && canSpeak) {
     Module['arguments'].push('--read-aloud');
   } else if (query.has('quiet')) {
     Module['arguments'].push('--quiet');
