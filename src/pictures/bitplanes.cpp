@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace pictures {
@@ -12,31 +13,30 @@ namespace {
 // the whole word by the plane number never carries into the next pixel.
 using PixelBits = std::uint64_t;
 
-std::array<PixelBits, 256> BuildSpreadTable() {
+constexpr std::array<PixelBits, 256> kSpread = [] {
   std::array<PixelBits, 256> table{};
   for (unsigned value = 0; value < 256; ++value) {
     std::array<std::uint8_t, 8> pixels{};
     for (unsigned m = 0; m < 8; ++m) pixels[m] = (value >> (7 - m)) & 1u;
-    std::memcpy(&table[value], pixels.data(), sizeof(PixelBits));
+    table[value] = std::bit_cast<PixelBits>(pixels);
   }
   return table;
-}
-
-const std::array<PixelBits, 256> kSpread = BuildSpreadTable();
-
-inline PixelBits EightPixels(std::uint8_t p0, std::uint8_t p1, std::uint8_t p2, std::uint8_t p3) {
-  return kSpread[p0] | (kSpread[p1] << 1) | (kSpread[p2] << 2) | (kSpread[p3] << 3);
-}
+}();
 
 }  // namespace
 
+// The group's two halves written out in the loop itself: the page's
+// smallest build would not inline a helper, and a call per eight pixels
+// costs as much as the lookups.
 void DecodeBitplanes(std::span<const std::uint8_t, kPlanarBytes> source,
                      std::span<std::uint8_t, kChunkyBytes> destination) {
   const std::uint8_t* in = source.data();
   std::uint8_t* out = destination.data();
   for (std::size_t group = 0; group < kPlanarBytes / 8; ++group, in += 8, out += 16) {
-    const PixelBits high = EightPixels(in[0], in[2], in[4], in[6]);
-    const PixelBits low = EightPixels(in[1], in[3], in[5], in[7]);
+    const PixelBits high =
+        kSpread[in[0]] | (kSpread[in[2]] << 1) | (kSpread[in[4]] << 2) | (kSpread[in[6]] << 3);
+    const PixelBits low =
+        kSpread[in[1]] | (kSpread[in[3]] << 1) | (kSpread[in[5]] << 2) | (kSpread[in[7]] << 3);
     std::memcpy(out, &high, 8);
     std::memcpy(out + 8, &low, 8);
   }

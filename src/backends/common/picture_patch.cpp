@@ -68,39 +68,70 @@ constexpr std::size_t kGroup = 8;  // 16 pixels: four plane words, or sixteen ni
 
 // Pixel i of a group has bit p of its colour in bit 15 - i of plane word p
 // (big-endian words, plane 0 first); chunky, pixel i is the high nibble of
-// byte i / 2 when i is even.
-std::array<std::uint8_t, kGroup> GroupToChunky(std::span<const std::uint8_t, kGroup> planes) {
-  std::array<std::uint8_t, kGroup> out{};
-  for (int i = 0; i < 16; ++i) {
-    unsigned colour = 0;
-    for (int p = 0; p < 4; ++p) {
-      const unsigned word = (unsigned{planes[2 * p]} << 8) | planes[2 * p + 1];
-      colour |= ((word >> (15 - i)) & 1U) << p;
-    }
-    out[i / 2] |= static_cast<std::uint8_t>(colour << ((i % 2 == 0) ? 4 : 0));
+// byte i / 2 when i is even. Both ways go a byte at a time through a table,
+// so a picture costs a few operations a byte, not a loop over its bits.
+
+// A plane byte's eight bits, one to a nibble, the leftmost pixel's in the
+// top nibble: four of them shifted by their plane and or-ed are eight pixels.
+constexpr std::array<std::uint32_t, 256> kNibbleSpread = [] {
+  std::array<std::uint32_t, 256> table{};
+  for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned m = 0; m < 8; ++m) table[value] |= ((value >> (7 - m)) & 1U) << (4 * (7 - m));
   }
-  return out;
+  return table;
+}();
+
+// A chunky byte's two pixels as each plane's two bits, the first pixel's the
+// higher, in the low bits of that plane's 16-bit lane, plane 0's the top
+// one: the group's eight bytes shifted into place and or-ed are its four
+// plane words, in the order of the file's bytes when read big-endian.
+constexpr std::array<std::uint64_t, 256> kPlanePairs = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned p = 0; p < 4; ++p) {
+      const std::uint64_t pair = (((value >> (4 + p)) & 1U) << 1) | ((value >> p) & 1U);
+      table[value] |= pair << (16 * (3 - p));
+    }
+  }
+  return table;
+}();
+
+// Spelt out byte by byte: the compilers then store the word at once.
+void PutBigEndian(std::uint64_t word, std::uint8_t* out) {
+  out[0] = static_cast<std::uint8_t>(word >> 56);
+  out[1] = static_cast<std::uint8_t>(word >> 48);
+  out[2] = static_cast<std::uint8_t>(word >> 40);
+  out[3] = static_cast<std::uint8_t>(word >> 32);
+  out[4] = static_cast<std::uint8_t>(word >> 24);
+  out[5] = static_cast<std::uint8_t>(word >> 16);
+  out[6] = static_cast<std::uint8_t>(word >> 8);
+  out[7] = static_cast<std::uint8_t>(word);
 }
 
-std::array<std::uint8_t, kGroup> GroupToPlanar(std::span<const std::uint8_t, kGroup> nibbles) {
-  std::array<std::uint8_t, kGroup> out{};
-  for (int i = 0; i < 16; ++i) {
-    const unsigned colour = (nibbles[i / 2] >> ((i % 2 == 0) ? 4 : 0)) & 0xFU;
-    for (int p = 0; p < 4; ++p) {
-      const unsigned bit = (colour >> p) & 1U;
-      out[2 * p + (i < 8 ? 0 : 1)] |= static_cast<std::uint8_t>(bit << (7 - i % 8));
-    }
-  }
-  return out;
+void GroupToChunky(const std::uint8_t* planes, std::uint8_t* out) {
+  const auto half = [&](int byte) {
+    return kNibbleSpread[planes[byte]] | (kNibbleSpread[planes[byte + 2]] << 1) |
+           (kNibbleSpread[planes[byte + 4]] << 2) | (kNibbleSpread[planes[byte + 6]] << 3);
+  };
+  PutBigEndian((std::uint64_t{half(0)} << 32) | half(1), out);
 }
 
-template <typename Turn>
-std::vector<std::uint8_t> EachGroup(std::span<const std::uint8_t> bytes, Turn turn) {
-  std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
-  for (std::size_t at = bytes.size() % kGroup; at < bytes.size(); at += kGroup) {
-    const auto turned = turn(bytes.subspan(at).first<kGroup>());
-    std::copy(turned.begin(), turned.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
-  }
+void GroupToPlanar(const std::uint8_t* nibbles, std::uint8_t* out) {
+  const auto quarter = [&](int byte) {
+    return (kPlanePairs[nibbles[byte]] << 6) | (kPlanePairs[nibbles[byte + 1]] << 4) |
+           (kPlanePairs[nibbles[byte + 2]] << 2) | kPlanePairs[nibbles[byte + 3]];
+  };
+  PutBigEndian((quarter(0) << 8) | quarter(4), out);
+}
+
+// The bytes before the first whole group are kept as they are.
+// The turn is a template argument, so each loop calls its own directly.
+template <void (*turn)(const std::uint8_t*, std::uint8_t*)>
+std::vector<std::uint8_t> EachGroup(std::span<const std::uint8_t> bytes) {
+  const std::size_t head = bytes.size() % kGroup;
+  std::vector<std::uint8_t> out(bytes.size());
+  std::copy_n(bytes.begin(), head, out.begin());
+  for (std::size_t at = head; at < bytes.size(); at += kGroup) turn(&bytes[at], &out[at]);
   return out;
 }
 
@@ -141,11 +172,11 @@ std::vector<std::uint8_t> MakePicturePatch(std::span<const std::uint8_t> english
 }
 
 std::vector<std::uint8_t> ToChunky(std::span<const std::uint8_t> planar) {
-  return EachGroup(planar, GroupToChunky);
+  return EachGroup<GroupToChunky>(planar);
 }
 
 std::vector<std::uint8_t> ToPlanar(std::span<const std::uint8_t> chunky) {
-  return EachGroup(chunky, GroupToPlanar);
+  return EachGroup<GroupToPlanar>(chunky);
 }
 
 PatchedPicture ApplyPicturePatch(std::span<const std::uint8_t> english,

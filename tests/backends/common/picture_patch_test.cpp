@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,38 @@ TEST(PicturePatch, RefusesADamagedPatchSayingHow) {
     EXPECT_EQ(back.problem, problem) << what;
     EXPECT_TRUE(back.bytes.empty()) << what;
   }
+}
+
+// The chunky form pixel by pixel and bit by bit, as the file format says.
+Bytes PlainChunky(const Bytes& planar) {
+  Bytes chunky = planar;
+  for (std::size_t at = planar.size() % 8; at < planar.size(); at += 8) {
+    for (std::size_t i = 0; i < 16; ++i) {
+      unsigned colour = 0;
+      for (std::size_t p = 0; p < 4; ++p) {
+        const unsigned word = (unsigned{planar[at + 2 * p]} << 8) | planar[at + 2 * p + 1];
+        colour |= ((word >> (15 - i)) & 1U) << p;
+      }
+      std::uint8_t& pair = chunky[at + i / 2];
+      pair = static_cast<std::uint8_t>(i % 2 == 0 ? (pair & 0x0F) | (colour << 4)
+                                                  : (pair & 0xF0) | colour);
+    }
+  }
+  return chunky;
+}
+
+TEST(PicturePatch, ChunkyFormMatchesThePlainConversionOnEveryByteValueInEveryPlace) {
+  // Over the first 256 groups each place takes every value once; the rest is random.
+  std::mt19937 random(44);
+  Bytes planar(32034);
+  for (auto& byte : planar) byte = static_cast<std::uint8_t>(random());
+  for (std::size_t group = 0; group < 256; ++group) {
+    for (std::size_t k = 0; k < 8; ++k)
+      planar[2 + 8 * group + k] = static_cast<std::uint8_t>(group * 167 + k * 59);
+  }
+  const Bytes chunky = PlainChunky(planar);
+  EXPECT_EQ(ToChunky(planar), chunky);
+  EXPECT_EQ(ToPlanar(chunky), planar);
 }
 
 TEST(PicturePatch, ChunkyFormHoldsAGroupsPixelsAsNibblesLeftToRight) {
