@@ -15,7 +15,6 @@ DrawTarget drawTarget = nullptr;
 // Empty means the screen: the platform may only be installed after start.
 std::optional<DrawTarget> blitTarget;
 bool cursorShown = false;
-std::unique_ptr<Surface> chunkyBuffer;
 
 // Fills columns x1..x2 of row y, clipped to the surface.
 void FillRow(Surface& surface, int y, int x1, int x2, std::uint8_t colour) {
@@ -50,13 +49,11 @@ DrawTarget CurrentBlitTarget() { return blitTarget ? *blitTarget : ScreenBase();
 void EnterGraphicsMode() {
   cursorShown = false;
   drawTarget = ScreenBase();
-  chunkyBuffer = NewSurface();
   platform::EnterGraphicsMode();
 }
 
 void LeaveGraphicsMode() {
   platform::LeaveGraphicsMode();
-  chunkyBuffer.reset();
 }
 
 void SetDrawTarget(DrawTarget target) {
@@ -123,17 +120,10 @@ CursorGuard::~CursorGuard() {
   if (cursorShown) platform::MouseShowCursor();
 }
 
-Surface& ChunkyBuffer() {
-  // Sheets may be read before graphics mode (the asset builder, tests).
-  if (!chunkyBuffer) chunkyBuffer = NewSurface();
-  return *chunkyBuffer;
-}
-
 void ResetGraphicsState() {
   drawTarget = nullptr;
   blitTarget.reset();
   cursorShown = false;
-  chunkyBuffer.reset();
 }
 
 }  // namespace gfx

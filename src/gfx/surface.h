@@ -25,10 +25,9 @@ DrawTarget ScreenBase();         // the platform's screen
 DrawTarget CurrentDrawTarget();  // null until EnterGraphicsMode
 DrawTarget CurrentBlitTarget();  // the screen from program start
 
-// cursorShown 0, draw target the screen, chunky buffer allocated, display
-// in graphics mode.
+// cursorShown 0, draw target the screen, display in graphics mode.
 void EnterGraphicsMode();
-// Text mode again, the chunky buffer freed (the first half of QuitProgram).
+// Text mode again (the first half of QuitProgram).
 void LeaveGraphicsMode();
 void SetDrawTarget(DrawTarget target);
 void SetBlitTarget(DrawTarget target);
@@ -56,9 +55,6 @@ class CursorGuard {
   CursorGuard(const CursorGuard&) = delete;
   CursorGuard& operator=(const CursorGuard&) = delete;
 };
-
-// The 64000-byte work surface that sheets are decoded into.
-Surface& ChunkyBuffer();
 
 // Back to the state of program start (tests run many games in one process).
 void ResetGraphicsState();

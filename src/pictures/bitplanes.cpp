@@ -16,23 +16,19 @@ using PixelBits = std::uint64_t;
 constexpr std::array<PixelBits, 256> kSpread = [] {
   std::array<PixelBits, 256> table{};
   for (unsigned value = 0; value < 256; ++value) {
-    std::array<std::uint8_t, 8> pixels{};
-    for (unsigned m = 0; m < 8; ++m) pixels[m] = (value >> (7 - m)) & 1u;
-    table[value] = std::bit_cast<PixelBits>(pixels);
+    for (unsigned m = 0; m < 8; ++m) {
+      const unsigned byte = std::endian::native == std::endian::little ? m : 7 - m;
+      table[value] |= PixelBits{(value >> (7 - m)) & 1u} << (8 * byte);
+    }
   }
   return table;
 }();
 
-}  // namespace
-
 // The group's two halves written out in the loop itself: the page's
-// smallest build would not inline a helper, and a call per eight pixels
+// smallest build inlines only what says inline, and a call per eight pixels
 // costs as much as the lookups.
-void DecodeBitplanes(std::span<const std::uint8_t, kPlanarBytes> source,
-                     std::span<std::uint8_t, kChunkyBytes> destination) {
-  const std::uint8_t* in = source.data();
-  std::uint8_t* out = destination.data();
-  for (std::size_t group = 0; group < kPlanarBytes / 8; ++group, in += 8, out += 16) {
+void DecodeGroups(const std::uint8_t* in, std::uint8_t* out, std::size_t groups) {
+  for (std::size_t group = 0; group < groups; ++group, in += 8, out += 16) {
     const PixelBits high =
         kSpread[in[0]] | (kSpread[in[2]] << 1) | (kSpread[in[4]] << 2) | (kSpread[in[6]] << 3);
     const PixelBits low =
@@ -40,6 +36,23 @@ void DecodeBitplanes(std::span<const std::uint8_t, kPlanarBytes> source,
     std::memcpy(out, &high, 8);
     std::memcpy(out + 8, &low, 8);
   }
+}
+
+}  // namespace
+
+void DecodeBitplanes(std::span<const std::uint8_t, kPlanarBytes> source,
+                     std::span<std::uint8_t, kChunkyBytes> destination) {
+  DecodeGroups(source.data(), destination.data(), kPlanarBytes / 8);
+}
+
+void DecodeBitplaneRow(std::span<const std::uint8_t> planar, std::span<std::uint8_t> pixels) {
+  const std::size_t whole = std::min(pixels.size() / 16, planar.size() / 8);
+  DecodeGroups(planar.data(), pixels.data(), whole);
+  const std::size_t rest = std::min<std::size_t>(pixels.size() - 16 * whole, 16);
+  if (rest == 0 || planar.size() < 8 * (whole + 1)) return;
+  std::array<std::uint8_t, 16> last{};
+  DecodeGroups(planar.data() + 8 * whole, last.data(), 1);
+  std::copy_n(last.begin(), rest, pixels.begin() + static_cast<std::ptrdiff_t>(16 * whole));
 }
 
 void EncodeBitplanes(std::span<const std::uint8_t> chunky, std::span<std::uint8_t> planar) {

@@ -15,6 +15,11 @@ inline constexpr std::size_t kChunkyBytes = 64000;
 void DecodeBitplanes(std::span<const std::uint8_t, kPlanarBytes> source,
                      std::span<std::uint8_t, kChunkyBytes> destination);
 
+// One row of a sheet: the first pixels.size() pixels of the groups in
+// planar, which holds at least as many whole groups as they cover (pixels
+// past what it holds are left as they were).
+void DecodeBitplaneRow(std::span<const std::uint8_t> planar, std::span<std::uint8_t> pixels);
+
 // The inverse, for any number of whole groups: chunky.size() must be a
 // multiple of 16 and planar.size() half of it. Indices use their low 4 bits.
 void EncodeBitplanes(std::span<const std::uint8_t> chunky, std::span<std::uint8_t> planar);

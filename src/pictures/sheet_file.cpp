@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 
 #include "gfx/surface.h"
@@ -51,11 +50,12 @@ gfx::BlockHandle LoadSheet(std::string_view fileName) {
   file.Read(area.first(stride * height / 2));
   file.Close();
 
-  // The whole area is decoded; only the rows just read reach the block.
-  gfx::Surface& chunky = gfx::ChunkyBuffer();
-  DecodeBitplanes(area, chunky);
-  for (unsigned row = 0; row < height; ++row)
-    std::memcpy(block->pixels.data() + row * width, chunky.data() + row * stride, width);
+  // Each row straight into the block, its padding to the stride left out.
+  const std::span<std::uint8_t> pixels(block->pixels);
+  for (unsigned row = 0; row < height; ++row) {
+    DecodeBitplaneRow(area.subspan(row * stride / 2, stride / 2),
+                      pixels.subspan(row * width, width));
+  }
   return block;
 }
 

@@ -97,7 +97,7 @@ constexpr std::array<std::uint64_t, 256> kPlanePairs = [] {
 }();
 
 // Spelt out byte by byte: the compilers then store the word at once.
-void PutBigEndian(std::uint64_t word, std::uint8_t* out) {
+inline void PutBigEndian(std::uint64_t word, std::uint8_t* out) {
   out[0] = static_cast<std::uint8_t>(word >> 56);
   out[1] = static_cast<std::uint8_t>(word >> 48);
   out[2] = static_cast<std::uint8_t>(word >> 40);
@@ -108,30 +108,32 @@ void PutBigEndian(std::uint64_t word, std::uint8_t* out) {
   out[7] = static_cast<std::uint8_t>(word);
 }
 
-void GroupToChunky(const std::uint8_t* planes, std::uint8_t* out) {
-  const auto half = [&](int byte) {
-    return kNibbleSpread[planes[byte]] | (kNibbleSpread[planes[byte + 2]] << 1) |
-           (kNibbleSpread[planes[byte + 4]] << 2) | (kNibbleSpread[planes[byte + 6]] << 3);
-  };
-  PutBigEndian((std::uint64_t{half(0)} << 32) | half(1), out);
+// Each lookup written out: the page's smallest build inlines only what says
+// inline, and a call for every few pixels would cost more than the lookups.
+inline void GroupToChunky(const std::uint8_t* planes, std::uint8_t* out) {
+  const std::uint32_t high = kNibbleSpread[planes[0]] | (kNibbleSpread[planes[2]] << 1) |
+                             (kNibbleSpread[planes[4]] << 2) | (kNibbleSpread[planes[6]] << 3);
+  const std::uint32_t low = kNibbleSpread[planes[1]] | (kNibbleSpread[planes[3]] << 1) |
+                            (kNibbleSpread[planes[5]] << 2) | (kNibbleSpread[planes[7]] << 3);
+  PutBigEndian((std::uint64_t{high} << 32) | low, out);
 }
 
-void GroupToPlanar(const std::uint8_t* nibbles, std::uint8_t* out) {
-  const auto quarter = [&](int byte) {
-    return (kPlanePairs[nibbles[byte]] << 6) | (kPlanePairs[nibbles[byte + 1]] << 4) |
-           (kPlanePairs[nibbles[byte + 2]] << 2) | kPlanePairs[nibbles[byte + 3]];
-  };
-  PutBigEndian((quarter(0) << 8) | quarter(4), out);
+inline void GroupToPlanar(const std::uint8_t* nibbles, std::uint8_t* out) {
+  const std::uint64_t left = (kPlanePairs[nibbles[0]] << 14) | (kPlanePairs[nibbles[1]] << 12) |
+                             (kPlanePairs[nibbles[2]] << 10) | (kPlanePairs[nibbles[3]] << 8);
+  const std::uint64_t right = (kPlanePairs[nibbles[4]] << 6) | (kPlanePairs[nibbles[5]] << 4) |
+                              (kPlanePairs[nibbles[6]] << 2) | kPlanePairs[nibbles[7]];
+  PutBigEndian(left | right, out);
 }
 
-// The bytes before the first whole group are kept as they are.
-// The turn is a template argument, so each loop calls its own directly.
+// The bytes before the first whole group are kept as they are. The output
+// starts as a copy: in the page's smallest build that is one block move,
+// where a zeroed vector is a call per byte.
 template <void (*turn)(const std::uint8_t*, std::uint8_t*)>
 std::vector<std::uint8_t> EachGroup(std::span<const std::uint8_t> bytes) {
-  const std::size_t head = bytes.size() % kGroup;
-  std::vector<std::uint8_t> out(bytes.size());
-  std::copy_n(bytes.begin(), head, out.begin());
-  for (std::size_t at = head; at < bytes.size(); at += kGroup) turn(&bytes[at], &out[at]);
+  std::vector<std::uint8_t> out(bytes.begin(), bytes.end());
+  for (std::size_t at = bytes.size() % kGroup; at < bytes.size(); at += kGroup)
+    turn(&bytes[at], &out[at]);
   return out;
 }
 
