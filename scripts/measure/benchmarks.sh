@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# DecodeBitplanes and DrawBlock throughput, and cutting the four sheets
+# DecodeBitplanes, the page's picture turns (ToPlanar, ToChunky) and DrawBlock
+# throughput, and cutting the four sheets
 # (the benchmarks of bench/, Google Benchmark, on one core).
 #   scripts/measure/benchmarks.sh
 set -euo pipefail
