@@ -52,9 +52,7 @@ void EnterGraphicsMode() {
   platform::EnterGraphicsMode();
 }
 
-void LeaveGraphicsMode() {
-  platform::LeaveGraphicsMode();
-}
+void LeaveGraphicsMode() { platform::LeaveGraphicsMode(); }
 
 void SetDrawTarget(DrawTarget target) {
   drawTarget = target;
