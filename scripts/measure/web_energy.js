@@ -1,13 +1,13 @@
 // The page's side of scripts/measure/energy.sh, for each page named: load
-// to title from file://, and the renderer's processor time during the
-// title's walk and while the play screen waits for a click; with ROUNDS
-// set, that many rounds of the pages in turn, each with the load average.
+// to title from file:// (the pages' loads in turn), and the renderer's
+// processor time during the title's walk and while the play screen waits
+// for a click; with ROUNDS set, that many rounds, each with the load average.
 //   [ROUNDS=N] node scripts/measure/web_energy.js SECONDS PAGE...
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {viewport, spread, processorSeconds, openToTitle, loadsToTitle, measureIn} =
+const {viewport, spread, processorSeconds, openToTitle, loadsInTurn, measureIn} =
     require('./web_measure');
 
 const seconds = Number(process.argv[2]);
@@ -30,13 +30,13 @@ measureIn(async (browser) => {
   const cdp = await browser.newBrowserCDPSession();
   for (let round = 1; round <= rounds; ++round) {
     console.log(`round ${round}, load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}`);
-    for (const page of pages) await measurePage(browser, cdp, page);
+    const loads = await loadsInTurn(browser, pages.map((page) => `file://${page}`));
+    for (const [at, page] of pages.entries()) await measurePage(browser, cdp, page, loads[at]);
   }
 });
 
-async function measurePage(browser, cdp, page) {
+async function measurePage(browser, cdp, page, loads) {
   const bytes = fs.statSync(page).size;
-  const loads = await loadsToTitle(browser, `file://${page}`);
   // One page at a time in its own browser context: the walk, then the
   // play screen (a press in the middle hurries the walk).
   const context = await browser.newContext(viewport);

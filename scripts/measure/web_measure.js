@@ -29,11 +29,19 @@ async function openToTitle(tab, url) {
 
 // The page's time from the load to the title shown, each in a fresh context.
 async function loadsToTitle(browser, url, count = 10) {
-  const loads = [];
+  return (await loadsInTurn(browser, [url], count))[0];
+}
+
+// The same for several pages, one load of each in turn, so that a machine
+// that slows down or speeds up meanwhile weighs on all of them alike.
+async function loadsInTurn(browser, urls, count = 10) {
+  const loads = urls.map(() => []);
   for (let i = 0; i < count; ++i) {
-    const context = await browser.newContext(viewport);
-    loads.push(await openToTitle(await context.newPage(), url));
-    await context.close();
+    for (const [at, url] of urls.entries()) {
+      const context = await browser.newContext(viewport);
+      loads[at].push(await openToTitle(await context.newPage(), url));
+      await context.close();
+    }
   }
   return loads;
 }
@@ -54,4 +62,5 @@ function measureIn(measure) {
   });
 }
 
-module.exports = {viewport, median, spread, processorSeconds, openToTitle, loadsToTitle, measureIn};
+module.exports = {viewport, median, spread, processorSeconds, openToTitle, loadsToTitle, loadsInTurn,
+                  measureIn};
