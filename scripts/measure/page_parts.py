@@ -9,8 +9,11 @@ import re
 import subprocess
 import sys
 
+# The program as a data block with its table, or (in older pages) as one
+# string in the script.
 PROGRAM = re.compile(r'<script type="application/x-gloambeast-program" id="program">[^<]*</script>|'
-                     r'var gloamProgram=\{[^}]*\};')
+                     r'var gloamProgram=\{[^}]*\};|'
+                     r'var gloamWasm="[^"]*",gloamWasmOrder=\[[0-9,]*\];')
 SCRIPT = re.compile(r'(<script[^>]*>)(.*?)(</script>)', re.S)
 
 
