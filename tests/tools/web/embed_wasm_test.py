@@ -1,6 +1,6 @@
 """The page's program as text: only characters the HTML parser hands on
-unchanged, and the page's own decoder (program_decoder.wat, run in node)
-gives back every byte."""
+unchanged, and the page's own program.js with its decoder
+(program_decoder.wat), run in node, gives back every byte."""
 import json
 import os
 import random
@@ -11,26 +11,32 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'tools', 'web'))
 from embed_wasm import FIRST_OF_TWO, UNSAFE, decoder, program_text  # noqa: E402
 
-# The decoder with the page's memory layout (program.js).
+PROGRAM_JS = os.path.join(os.path.dirname(__file__), '..', '..', '..', 'src', 'backends', 'web',
+                          'program.js')
+
+# The page's own program.js, run in node with the page around it stood in
+# for: the data block's text, gloamProgram, and a compile that keeps the
+# bytes it is handed.
 DECODE = r'''
-const {one, two, text, bytes, decoder, firstOfTwo} = JSON.parse(require('fs').readFileSync(0));
-const {memory, decode} = new WebAssembly.Instance(new WebAssembly.Module(Uint8Array.from(decoder))).exports;
-const kText = 384, at = kText + text.length, end = at + bytes;
-if (end > memory.buffer.byteLength) memory.grow(Math.ceil((end - memory.buffer.byteLength) / 65536));
-const heap = new Uint8Array(memory.buffer);
-heap.set(one, 0);
-heap.set(two, 128);
-new TextEncoder().encodeInto(text, heap.subarray(kText, at));
-decode(kText, at, end, firstOfTwo);
-process.stdout.write(JSON.stringify(Array.from(heap.subarray(at, end))));
+const fs = require('fs'), vm = require('vm');
+const {text, ...program} = JSON.parse(fs.readFileSync(0));
+let bytes = null;
+const context = {
+  document: {getElementById: () => ({text, remove() {}})},
+  gloamProgram: program, Module: {}, TextEncoder,
+  WebAssembly: {Module: WebAssembly.Module, Instance: WebAssembly.Instance,
+                compile(given) { bytes = Array.from(given); return new Promise(() => {}); }},
+};
+vm.runInNewContext(fs.readFileSync(process.argv[1], 'utf8'), context);
+process.stdout.write(JSON.stringify(bytes));
 '''
 
 
 def decoded(text, one, two, count):
     given = json.dumps({'one': one, 'two': two, 'text': text, 'bytes': count,
                         'decoder': list(decoder()), 'firstOfTwo': FIRST_OF_TWO})
-    out = subprocess.run(['node', '-e', DECODE], input=given, capture_output=True, text=True,
-                         check=True).stdout
+    out = subprocess.run(['node', '-e', DECODE, PROGRAM_JS], input=given, capture_output=True,
+                         text=True, check=True).stdout
     return bytes(json.loads(out))
 
 
